@@ -1,0 +1,51 @@
+#include "DialogQueue.h"
+
+namespace Pevra {
+
+DialogQueue& DialogQueue::Current()
+{
+    static DialogQueue queue;
+    return queue;
+}
+
+Task<int> DialogQueue::Add(MessageDialog dialog)
+{
+    const auto same = std::ranges::find(_requests, dialog, &Request::Dialog);
+    if (same != _requests.end() && dialog.Commands.size() == 1)
+        return same->Answer.Wait();
+    auto answer = _requests.emplace_back(std::move(dialog)).Answer.Wait();
+    _showOldest();
+    return answer;
+}
+
+void DialogQueue::Clear()
+{
+    for (const auto& request : std::exchange(_requests, {}))
+        request.Answer.Reject(std::make_exception_ptr(Abandoned{}));
+    _showOldest();
+}
+
+void DialogQueue::_choose(int index)
+{
+    if (_requests.empty())
+        return;
+    const auto answer = _requests.front().Answer;
+    _requests.pop_front();
+    _showOldest();
+    answer.Resolve(index);
+}
+
+void DialogQueue::_showOldest()
+{
+    if (!_requests.empty()) {
+        const auto& dialog = _requests.front().Dialog;
+        Title = dialog.Title;
+        Content = dialog.Content;
+        Commands = dialog.Commands;
+    }
+    IsOpen = !_requests.empty();
+}
+
+} // namespace Pevra
+
+#include "moc_DialogQueue.cpp"

@@ -1,0 +1,112 @@
+#include "Frame.h"
+
+#include "Pevra.Toolkit/Exception.h"
+#include "Pevra.Toolkit/Spawn.h"
+
+namespace Pevra {
+
+Frame::Frame(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+}
+
+void Frame::Navigate(PageType page, std::any parameter)
+{
+    _inTurn([this, entry = Entry{page, std::move(parameter)}] { _show(NavigationMode::New, entry); });
+}
+
+void Frame::GoBack()
+{
+    _inTurn([this] {
+        if (CanGoBack())
+            _show(NavigationMode::Back, _backStack.back());
+    });
+}
+
+void Frame::GoForward()
+{
+    _inTurn([this] {
+        if (CanGoForward())
+            _show(NavigationMode::Forward, _forwardStack.back());
+    });
+}
+
+void Frame::ClearBackStack()
+{
+    _backStack.clear();
+    _forwardStack.clear();
+}
+
+void Frame::Close()
+{
+    _inTurn([this] {
+        _isClosed = true;
+        ClearBackStack();
+        _dismissPage();
+    });
+}
+
+void Frame::geometryChange(const QRectF& geometry, const QRectF& previous)
+{
+    QQuickItem::geometryChange(geometry, previous);
+    if (_page)
+        _page->setSize(geometry.size());
+}
+
+void Frame::_inTurn(std::function<void()> step)
+{
+    _steps.push_back(std::move(step));
+    if (_steps.size() > 1)
+        return;
+    for (; !_steps.empty(); _steps.pop_front()) {
+        if (!_isClosed)
+            RunHandler(_steps.front());
+    }
+}
+
+void Frame::_show(NavigationMode mode, Entry entry)
+{
+    Page* page = nullptr;
+    try {
+        page = CreatePage(entry.Type);
+    } catch (const std::exception& error) {
+        Q_EMIT navigationFailed(entry.Type.ToString(), MessageOf(error));
+        return;
+    }
+
+    auto& behind = mode == NavigationMode::Back ? _forwardStack : _backStack;
+    auto& ahead = mode == NavigationMode::Back ? _backStack : _forwardStack;
+    if (mode == NavigationMode::New)
+        ahead.clear();
+    else if (!ahead.empty())
+        ahead.pop_back();
+    if (_page)
+        behind.push_back(_current);
+    _dismissPage();
+
+    _page = page;
+    _current = entry;
+    page->setSize(size());
+    page->setFocus(true);
+    RunHandler(&Page::OnNavigatedTo, page, mode, entry.Parameter);
+    Q_EMIT navigated();
+}
+
+void Frame::_dismissPage()
+{
+    if (!_page)
+        return;
+    for (auto* inner : _page->findChildren<Frame*>())
+        inner->Close();
+    RunHandler(&Page::OnNavigatedFrom, _page.data());
+    // Deleted later, since one of its own handlers may have asked for this.
+    _page->setVisible(false);
+    _page->setFocus(false);
+    _page->deleteLater();
+    _page.clear();
+    _current = {};
+}
+
+} // namespace Pevra
+
+#include "moc_Frame.cpp"

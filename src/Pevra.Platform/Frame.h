@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+
+namespace Pevra {
+
+/// Shows one page at a time and remembers the way back and forward. Every navigation makes a new page.
+///
+/// A navigation is done when its call returns, except that one asked for by an arriving or departing page follows the
+/// one under way. A frame inside a page closes when that page departs.
+class Frame : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(Pevra::Page* CurrentPage READ CurrentPage NOTIFY navigated)
+
+public:
+    explicit Frame(QQuickItem* parent = nullptr);
+
+    void Navigate(PageType page, std::any parameter = {});
+
+    bool CanGoBack() const { return !_backStack.empty(); }
+    bool CanGoForward() const { return !_forwardStack.empty(); }
+    /// These do nothing when there is nowhere to go.
+    void GoBack();
+    void GoForward();
+
+    int BackStackDepth() const { return static_cast<int>(_backStack.size()); }
+    /// Also forgets the way forward.
+    void ClearBackStack();
+
+    /// Lets the page depart and shows none, for good.
+    void Close();
+
+    Page* CurrentPage() const { return _page; }
+    /// Without a page, its name is empty.
+    PageType CurrentPageType() const { return _current.Type; }
+
+Q_SIGNALS:
+    void navigated();
+    /// The page could not be made; the frame is as it was.
+    void navigationFailed(const QString& pageName, const QString& reason);
+
+protected:
+    /// A new page whose parent is this frame; it fails when it cannot be made.
+    virtual Page* CreatePage(PageType type) = 0;
+
+    void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+
+private:
+    struct Entry
+    {
+        PageType Type;
+        std::any Parameter;
+    };
+
+    void _inTurn(std::function<void()> step);
+    void _show(NavigationMode mode, Entry entry);
+    void _dismissPage();
+
+    QPointer<Page> _page;
+    Entry _current;
+    std::vector<Entry> _backStack;
+    std::vector<Entry> _forwardStack;
+    std::deque<std::function<void()>> _steps;
+    bool _isClosed = false;
+};
+
+} // namespace Pevra
