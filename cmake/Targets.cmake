@@ -16,6 +16,10 @@ function(pevra_target_sources target precompiled)
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
     target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Quick,INTERFACE_INCLUDE_DIRECTORIES>)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+
+    # moc looks for new sources only when a CMake file of the folder changes, so their names are kept in one.
+    file(CONFIGURE OUTPUT ${target}Sources.cmake CONTENT "# ${ARGN}")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}Sources.cmake)
 endfunction()
 
 # A static library of the sources below the current folder, all but a program's Main.cpp.

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Pevra.Controls
+
+// A drop-down list with its label above.
+T.ComboBox {
+    id: field
+
+    property alias label: caption.text
+
+    Layout.fillWidth: true
+    implicitWidth: 200
+    implicitHeight: topInset + Theme.controlHeight
+    topInset: caption.height
+    topPadding: topInset
+    leftPadding: Theme.spaceM
+    rightPadding: indicator.width + 2 * Theme.spaceM
+    Accessible.name: label
+    Accessible.description: displayText
+
+    contentItem: LineText {
+        verticalAlignment: Text.AlignVCenter
+        text: field.displayText
+        color: enabled ? Theme.text : Theme.textMuted
+    }
+
+    indicator: Icon {
+        x: field.width - width - Theme.spaceM
+        y: field.topInset + (Theme.controlHeight - height) / 2
+        size: 18
+        glyph: Icons.chevronDown
+        color: Theme.textMuted
+    }
+
+    background: FieldBox { active: field.activeFocus }
+
+    delegate: T.ItemDelegate {
+        id: option
+
+        required property int index
+
+        width: ListView.view.width
+        height: 38
+        horizontalPadding: Theme.spaceS
+        hoverEnabled: true
+        highlighted: field.highlightedIndex === index
+        text: field.textAt(index)
+
+        contentItem: LineText {
+            verticalAlignment: Text.AlignVCenter
+            text: option.text
+            font.weight: field.currentIndex === option.index ? Font.DemiBold : Font.Normal
+            Accessible.ignored: true
+        }
+
+        background: Rectangle {
+            visible: option.highlighted
+            radius: Theme.radiusS
+            color: Theme.accentSoft
+        }
+    }
+
+    popup: T.Popup {
+        y: field.height + Theme.spaceXS
+        width: field.width
+        height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 300)
+        margins: Theme.spaceS
+        padding: Theme.spaceXS
+        background: Sheet {}
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            clip: true
+            model: field.popup.visible ? field.delegateModel : null
+            currentIndex: field.highlightedIndex
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ThinScrollBar {}
+        }
+    }
+
+    FieldLabel { id: caption }
+}

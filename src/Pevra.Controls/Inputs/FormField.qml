@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Pevra.Controls
+
+// A text field with its label above and a hint, or what is wrong with it, below.
+// Enter runs `submitCommand`, or without one moves on to the next control.
+T.TextField {
+    id: field
+
+    property alias label: caption.text
+    property string hint
+    property string feedback
+    property alias submitCommand: submit.command
+    property alias submitParameter: submit.commandParameter
+
+    Layout.fillWidth: true
+    implicitWidth: 200
+    implicitHeight: topInset + Theme.controlHeight + bottomInset
+    topInset: caption.height
+    bottomInset: note.text === "" ? 0 : note.implicitHeight
+    topPadding: topInset
+    bottomPadding: bottomInset
+    leftPadding: Theme.spaceM
+    rightPadding: Theme.spaceM
+    verticalAlignment: TextInput.AlignVCenter
+    selectByMouse: true
+    color: enabled ? Theme.text : Theme.textMuted
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.textOnAccent
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    Accessible.name: label
+    Accessible.description: note.text
+
+    background: FieldBox {
+        active: field.activeFocus
+        invalid: field.feedback !== ""
+
+        LineText {
+            anchors.fill: parent
+            leftPadding: field.leftPadding
+            rightPadding: field.rightPadding
+            verticalAlignment: Text.AlignVCenter
+            visible: field.length === 0 && field.preeditText === ""
+            text: field.placeholderText
+            color: Theme.textDisabled
+            Accessible.ignored: true
+        }
+    }
+
+    FieldLabel { id: caption }
+
+    Caption {
+        id: note
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        topPadding: 6
+        visible: text !== ""
+        text: field.feedback || field.hint
+        color: field.feedback ? Theme.danger : Theme.textMuted
+    }
+
+    InvokeOnSubmitAction { id: submit }
+    TabOnEnter { enabled: !field.submitCommand }
+}

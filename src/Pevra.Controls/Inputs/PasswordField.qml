@@ -1,0 +1,10 @@
+import QtQuick
+import Pevra.Controls
+
+// A field that hides what is typed.
+FormField {
+    echoMode: TextInput.Password
+    passwordCharacter: "•"
+    // Qt blanks the accessible name of a password field, so the description carries the label.
+    Accessible.description: label
+}
