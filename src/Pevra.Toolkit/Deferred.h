@@ -81,10 +81,10 @@ Task<> NextTurn();
 
 /// Runs work that blocks by nature on a pool thread; the task completes on the main thread.
 template <typename Work, typename T = std::invoke_result_t<Work>>
-Task<T> RunInBackground(Work work)
+Task<T> RunInBackground(Work work, QThreadPool& pool = *QThreadPool::globalInstance())
 {
     Deferred<T> result;
-    QThreadPool::globalInstance()->start([work = std::move(work), result]() mutable {
+    pool.start([work = std::move(work), result]() mutable {
         try {
             if constexpr (std::is_void_v<T>) {
                 work();

@@ -1,8 +1,7 @@
 #include "Kernel.h"
 
 #include "Exception.h"
-
-#include <cxxabi.h>
+#include "TypeName.h"
 
 namespace Pevra {
 
@@ -38,9 +37,7 @@ std::shared_ptr<void> Kernel::_resolve(std::type_index contract)
 
 void Kernel::_failUnbound(std::type_index contract)
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(contract.name(), nullptr, nullptr, nullptr), &std::free);
-    throw Exception(QStringLiteral("No binding for ") + name.get());
+    throw Exception("No binding for " + TypeName(contract));
 }
 
 } // namespace Pevra

@@ -9,4 +9,7 @@ namespace Pevra {
 /// Every log line passes through here; so must an answer's text before it becomes a failure's message.
 QString MaskSecrets(QString text);
 
+/// Whether a member or field of this name holds a secret.
+bool IsSecretName(const QString& name);
+
 } // namespace Pevra

@@ -1,0 +1,149 @@
+#include "HttpClient.h"
+
+#include "Deployment.h"
+#include "DeviceInformation.h"
+#include "Files.h"
+
+#include "Pevra.Toolkit/Deferred.h"
+#include "Pevra.Toolkit/Format.h"
+#include "Pevra.Toolkit/Spawn.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace Pevra {
+
+namespace {
+
+/// Qt silently sends a request again when the server closes without answering, unless it cannot rewind the body.
+class UnrepeatableBody : public QIODevice
+{
+public:
+    explicit UnrepeatableBody(QByteArray bytes) : _rest(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _rest.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 capacity) override
+    {
+        if (_rest.isEmpty())
+            return -1;
+        const auto count = std::min<qint64>(capacity, _rest.size());
+        std::copy_n(_rest.constData(), count, data);
+        _rest.remove(0, count);
+        return count;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _rest;
+};
+
+QNetworkAccessManager& Network()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
+
+QSslConfiguration TrustingAlso(const QString& authorityFile)
+{
+    // Naming any authority stops Qt from looking the system's up by itself.
+    static const auto system = QSslConfiguration::systemCaCertificates();
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(system + QSslCertificate::fromData(Files::Read(authorityFile).value_or("")));
+    return configuration;
+}
+
+/// Qt also counts a whole answer with a failure status as an error.
+bool IsAnswered(const QNetworkReply& reply)
+{
+    const auto error = reply.error();
+    const bool isAboutStatus = error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure &&
+                               error != QNetworkReply::ProtocolUnknownError;
+    return (error == QNetworkReply::NoError || isAboutStatus) &&
+           reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+HttpResponse ResponseOf(QNetworkReply& reply)
+{
+    const auto& headers = reply.rawHeaderPairs();
+    return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            {headers.begin(), headers.end()},
+            reply.readAll()};
+}
+
+} // namespace
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress)
+{
+    auto* reply = _start(request, StallTimeout);
+    if (progress) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [progress](qint64 received, qint64 total) { RunHandler(progress, received, total); });
+    }
+    const auto leaving = qScopeGuard([reply = QPointer(reply)] {
+        if (reply)
+            reply->deleteLater();
+    });
+    const Deferred<> finished;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [finished] { finished.Resolve(); });
+    co_await finished.Wait();
+    if (const auto failure = _failureOf(*reply))
+        throw *failure;
+    co_return ResponseOf(*reply);
+}
+
+QNetworkReply* HttpClient::_start(const HttpRequest& request, Duration stallTimeout)
+{
+    const auto scheme = request.Url.scheme();
+    if (request.Url.host().isEmpty() || (scheme != "https" && scheme != "http"))
+        throw TransportException("No web address is known for this service");
+
+    QNetworkRequest message(request.Url);
+    message.setTransferTimeout(static_cast<int>(stallTimeout.count()));
+    message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect takes the headers along, and they may hold credentials.
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.Headers.empty()
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
+    message.setHeader(QNetworkRequest::UserAgentHeader, "Pevra/" + DeviceInformation::AppVersion());
+    for (const auto& [name, value] : request.Headers) {
+        if (value.contains('\r') || value.contains('\n'))
+            throw Exception(Format("The header {0} holds a line break", name));
+        message.setRawHeader(name, value);
+    }
+    if (const auto& authority = Deployment::Current().ExtraCaFile; !authority.isEmpty())
+        message.setSslConfiguration(TrustingAlso(authority));
+
+    if (request.Method == "GET")
+        return Network().get(message);
+
+    message.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    message.setHeader(QNetworkRequest::ContentLengthHeader, request.Body.size());
+    auto* body = new UnrepeatableBody(request.Body);
+    auto* reply = Network().sendCustomRequest(message, request.Method, body);
+    body->setParent(reply);
+    return reply;
+}
+
+std::optional<TransportException> HttpClient::_failureOf(const QNetworkReply& reply)
+{
+    if (IsAnswered(reply))
+        return std::nullopt;
+    // Qt's own texts may quote the address, whose query holds the token.
+    static const QRegularExpression query(R"(\?\S*)");
+    QString reason = reply.errorString().remove(query);
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        reason = "The server stopped answering";
+    else if (reply.error() == QNetworkReply::ContentReSendError)
+        reason = "Connection closed";
+    return TransportException(Format("No answer from {0}: {1}", reply.url().host(), reason));
+}
+
+} // namespace Pevra

@@ -1,0 +1,67 @@
+#include "HttpLineStream.h"
+
+#include "Pevra.Toolkit/Format.h"
+
+#include <QNetworkReply>
+
+namespace Pevra {
+
+namespace {
+
+constexpr qint64 LongestLine = 1024 * 1024;
+
+} // namespace
+
+HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout)
+    : _reply(HttpClient::_start({"GET", url}, silenceTimeout))
+{
+    connect(_reply, &QNetworkReply::readyRead, this, &HttpLineStream::_readLines);
+    connect(_reply, &QNetworkReply::finished, this, [this] {
+        const auto failure = HttpClient::_failureOf(*_reply);
+        _end(failure ? MessageOf(*failure) : Format("The answer ended with status {0}", _status()));
+    });
+}
+
+HttpLineStream::~HttpLineStream()
+{
+    _hangUp();
+}
+
+int HttpLineStream::_status() const
+{
+    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void HttpLineStream::_readLines()
+{
+    const QPointer alive(this);
+    const bool isSuccess = HttpResponse{_status()}.IsSuccess();
+    while (isSuccess && _reply->canReadLine()) {
+        auto line = _reply->readLine();
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        Q_EMIT lineReceived(line);
+        if (!alive || !_reply)
+            return;
+    }
+    if (_reply->bytesAvailable() > LongestLine)
+        _end("A line of the answer is too long");
+}
+
+void HttpLineStream::_end(const QString& reason)
+{
+    _hangUp();
+    Q_EMIT ended(reason);
+}
+
+void HttpLineStream::_hangUp()
+{
+    if (const auto reply = std::exchange(_reply, nullptr)) {
+        reply->disconnect(this);
+        // Deleting a reply aborts it; doing either inside one of its signals is not safe.
+        reply->deleteLater();
+    }
+}
+
+} // namespace Pevra
+
+#include "moc_HttpLineStream.cpp"

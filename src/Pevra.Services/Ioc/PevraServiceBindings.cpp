@@ -1,0 +1,22 @@
+#include "PevraServiceBindings.h"
+
+#include "Pevra.Services/AppMetadataService.h"
+#include "Pevra.Services/ConfigurationService.h"
+#include "Pevra.Services/PevraIpcService.h"
+#include "Pevra.Services/PevraStringFunctions.h"
+#include "Pevra.Services/SessionService.h"
+#include "Pevra.Services/UserHardwareService.h"
+
+namespace Pevra {
+
+void PevraServiceBindings::Load(Bindings& bindings)
+{
+    bindings.Bind<IUserHardwareService, UserHardwareService>();
+    bindings.Bind<IConfigurationService, ConfigurationService>();
+    bindings.Bind<ISessionService, SessionService>(Scope::PerContainer);
+    bindings.Bind<IAppMetadataService, AppMetadataService>(Scope::PerContainer);
+    bindings.Bind<IPevraIpcService, PevraIpcService>();
+    bindings.Bind<IPevraStringFunctions, PevraStringFunctions>();
+}
+
+} // namespace Pevra

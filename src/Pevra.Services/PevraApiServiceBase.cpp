@@ -1,0 +1,103 @@
+#include "PevraApiServiceBase.h"
+
+#include "Pevra.Platform/Deployment.h"
+#include "Pevra.Toolkit/Secrets.h"
+
+#include <QRegularExpression>
+
+namespace Pevra {
+
+namespace {
+
+QString WithIdsQuoted(QString text)
+{
+    // The second choice steps over every other string, so that nothing inside one is taken for a member.
+    static const QRegularExpression id(R"re("id":\s?(\d++)(?![.eE])|"(?:[^"\\]++|\\.)*+"(*SKIP)(*FAIL))re");
+    return text.replace(id, R"("id":"\1")");
+}
+
+/// A refusal may quote the request's token in words that no pattern would recognise.
+QString WithoutTokenOf(const HttpRequest& request, QString refusal)
+{
+    static const QRegularExpression field("(?:^|&)auth_token=([^&]{8,})");
+    const auto fields = request.Url.query(QUrl::FullyEncoded) + '&' + QString::fromUtf8(request.Body);
+    const auto token = field.match(fields).captured(1);
+    if (token.isEmpty())
+        return refusal;
+    return refusal.replace(token, "***").replace(QUrl::fromPercentEncoding(token.toUtf8()), "***");
+}
+
+Json Parse(const QString& text, Json::value_t kind, const QString& complaint)
+{
+    auto value = ParseJson(text);
+    if (!value || value->type() != kind)
+        throw Exception(complaint + MaskSecrets(text));
+    return std::move(*value);
+}
+
+QString PathOf(const HttpRequest& request)
+{
+    return request.Url.path(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+RequestParams PevraApiServiceBase::SessionFields(const std::optional<QString>& authToken)
+{
+    return {{"auth_token", authToken}, {"api_version", ApiVersion}};
+}
+
+QString PevraApiServiceBase::UriFormat() const
+{
+    const auto& hosts = Deployment::Current().ClientsApi;
+    const bool isProduction = _configurationService->Environment() == PevraEnvironment::Production;
+    return (isProduction ? "https://" + hosts.ProductionHost : "http://" + hosts.DevelopmentHost) + "/clients_api/{0}";
+}
+
+Task<QString> PevraApiServiceBase::RequestRawJson(HttpRequest request)
+{
+    constexpr auto line = "{0} to {1} returns {2}: {3}";
+    const auto response = co_await HttpClient::Send(request);
+    const auto text = WithIdsQuoted(response.Text());
+    if (!response.IsSuccess()) {
+        const auto refusal = WithoutTokenOf(request, text);
+        _log.Error(line, request.Method, PathOf(request), response.Status, refusal);
+        throw PevraApiException::FromBody(refusal);
+    }
+    _log.Info(line, request.Method, PathOf(request), response.Status, text);
+    co_return text;
+}
+
+Task<> PevraApiServiceBase::Request(HttpRequest request)
+{
+    co_await RequestRawJson(request);
+}
+
+Task<Json> PevraApiServiceBase::RequestObject(HttpRequest request)
+{
+    co_return Parse(co_await RequestRawJson(request), Json::value_t::object, "Unable to parse JSON object: ");
+}
+
+Task<Json> PevraApiServiceBase::RequestArray(HttpRequest request)
+{
+    co_return Parse(co_await RequestRawJson(request), Json::value_t::array, "Unable to parse JSON array: ");
+}
+
+Task<Media> PevraApiServiceBase::RequestMedia(HttpRequest request, HttpClient::Progress progress)
+{
+    const auto response = co_await HttpClient::Send(request, progress);
+    if (!response.IsSuccess()) {
+        const auto refusal = WithoutTokenOf(request, response.Text());
+        Parse(refusal, Json::value_t::object, "Unable to parse JSON: ");
+        _log.Error("{0} to {1} (RequestMedia) returns {2}: {3}", request.Method, PathOf(request), response.Status,
+                   refusal);
+        throw PevraApiException::FromBody(refusal);
+    }
+    const auto contentType = response.Header("Content-Type");
+    if (!contentType)
+        throw Exception("The answer has no content type");
+    _log.Info("{0} to {1} returns {2} media", request.Method, PathOf(request), *contentType);
+    co_return Media{*contentType, response.Body};
+}
+
+} // namespace Pevra
