@@ -32,6 +32,13 @@ Task<QDBusConnection> Open(QDBusConnection::BusType bus)
     co_return ConnectionTo(bus);
 }
 
+QDBusMessage MethodCall(const BusObject& object, const QString& method, const QVariantList& arguments)
+{
+    auto call = QDBusMessage::createMethodCall(object.Service, object.Path, object.Interface, method);
+    call.setArguments(arguments);
+    return call;
+}
+
 Task<QVariantList> Send(QDBusConnection::BusType bus, QDBusMessage call)
 {
     const auto connection = co_await Open(bus);
@@ -59,9 +66,12 @@ Task<QVariantMap> ReadProperties(BusObject object)
 
 Task<QVariantList> BusObject::Call(const QString& method, const QVariantList& arguments) const
 {
-    auto call = QDBusMessage::createMethodCall(Service, Path, Interface, method);
-    call.setArguments(arguments);
-    return Send(Bus, call);
+    return Send(Bus, MethodCall(*this, method, arguments));
+}
+
+void BusObject::Tell(const QString& method, const QVariantList& arguments) const
+{
+    ConnectionTo(Bus).send(MethodCall(*this, method, arguments));
 }
 
 Task<QVariantMap> BusObject::Properties() const

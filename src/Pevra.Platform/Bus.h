@@ -20,6 +20,8 @@ struct BusObject
 
     /// The values of the answer. Fails when there is no bus or no such service, or the service refuses.
     Task<QVariantList> Call(const QString& method, const QVariantList& arguments = {}) const;
+    /// The same without an answer, and at once, for a bus that is in use already.
+    void Tell(const QString& method, const QVariantList& arguments) const;
     Task<QVariantMap> Properties() const;
 
     /// The same object's standard interface for properties, which has the signal "PropertiesChanged".

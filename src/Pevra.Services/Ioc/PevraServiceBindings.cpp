@@ -2,8 +2,10 @@
 
 #include "Pevra.Services/AppMetadataService.h"
 #include "Pevra.Services/ConfigurationService.h"
+#include "Pevra.Services/LiveTileService.h"
 #include "Pevra.Services/PevraIpcService.h"
 #include "Pevra.Services/PevraStringFunctions.h"
+#include "Pevra.Services/PushNotificationService.h"
 #include "Pevra.Services/SessionService.h"
 #include "Pevra.Services/UserHardwareService.h"
 
@@ -15,6 +17,8 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IConfigurationService, ConfigurationService>();
     bindings.Bind<ISessionService, SessionService>(Scope::PerContainer);
     bindings.Bind<IAppMetadataService, AppMetadataService>(Scope::PerContainer);
+    bindings.Bind<ILiveTileService, LiveTileService>();
+    bindings.Bind<IPushNotificationService, PushNotificationService>();
     bindings.Bind<IPevraIpcService, PevraIpcService>();
     bindings.Bind<IPevraStringFunctions, PevraStringFunctions>();
 }

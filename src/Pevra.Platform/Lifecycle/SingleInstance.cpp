@@ -1,0 +1,112 @@
+#include "SingleInstance.h"
+
+#include "Pevra.Platform/AppFolders.h"
+#include "Pevra.Toolkit/Clock.h"
+#include "Pevra.Toolkit/Deferred.h"
+#include "Pevra.Toolkit/Exception.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QThread>
+
+namespace Pevra {
+
+namespace {
+
+/// The running process may be starting up on a busy machine.
+constexpr Duration Patience = 20s;
+constexpr Duration RetryPause = 50ms;
+constexpr char Taken = '\n';
+
+QString SocketPathOf(const Program& program)
+{
+    return AppFolders::Runtime() + '/' + program.Name;
+}
+
+/// Blocks. False when nobody listens, or the listener ended or stayed silent.
+bool Send(const QString& socketPath, const QStringList& arguments)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(Patience.count()))
+        return false;
+    QDataStream stream(&socket);
+    stream << arguments;
+    socket.flush();
+    return socket.waitForReadyRead(Patience.count());
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const Program& program)
+    : _socketPath(SocketPathOf(program)), _lock(_socketPath + ".lock")
+{
+    // Only the death of its holder frees the lock, never its age.
+    _lock.setStaleLockTime(0);
+    _server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&_server, &QLocalServer::newConnection, this, &SingleInstance::_accept);
+}
+
+SingleInstance::~SingleInstance()
+{
+    Release();
+}
+
+bool SingleInstance::ClaimOrHandOver(const QStringList& arguments)
+{
+    // The holder of the lock does not listen while it is starting or ending, so both are tried in turn.
+    for (const QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(RetryPause.count())) {
+        if (_lock.tryLock()) {
+            QLocalServer::removeServer(_socketPath);
+            if (!_server.listen(_socketPath))
+                throw Exception("Unable to listen on " + _socketPath + ": " + _server.errorString());
+            return true;
+        }
+        if (_lock.error() != QLockFile::LockFailedError)
+            throw Exception("Unable to create " + _lock.fileName());
+        if (Send(_socketPath, arguments))
+            return false;
+    }
+    throw Exception("Pevra is already running, but does not answer.");
+}
+
+void SingleInstance::Release()
+{
+    _server.close();
+    _lock.unlock();
+}
+
+bool SingleInstance::IsRunning(const Program& program)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SocketPathOf(program));
+    return socket.state() != QLocalSocket::UnconnectedState;
+}
+
+Task<> SingleInstance::HandOver(const Program& program, const QStringList& arguments)
+{
+    return RunInBackground([path = SocketPathOf(program), arguments] { Send(path, arguments); });
+}
+
+void SingleInstance::_accept()
+{
+    while (auto* socket = _server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            QDataStream stream(socket);
+            QStringList arguments;
+            stream.startTransaction();
+            stream >> arguments;
+            if (!stream.commitTransaction())
+                return;
+            Q_EMIT argumentsReceived(arguments);
+            socket->putChar(Taken);
+            socket->flush();
+        });
+    }
+}
+
+} // namespace Pevra
+
+#include "moc_SingleInstance.cpp"

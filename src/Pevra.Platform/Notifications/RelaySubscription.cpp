@@ -1,0 +1,71 @@
+#include "RelaySubscription.h"
+
+#include "Pevra.Platform/HttpLineStream.h"
+#include "Pevra.Toolkit/Json.h"
+
+namespace Pevra {
+
+namespace {
+
+constexpr Duration ShortestPause = 1s;
+constexpr Duration LongestPause = 1min;
+/// A relay sends a line every 45 seconds to show that it is there.
+constexpr Duration SilenceTimeout = 2min;
+
+/// Empty unless a text stands at this place.
+QString TextAt(const Json& object, const char* pointer)
+{
+    const Json::json_pointer place(pointer);
+    return object.contains(place) && object[place].is_string() ? object[place].get<QString>() : QString();
+}
+
+} // namespace
+
+RelaySubscription::RelaySubscription(const QString& topicUri)
+    : _streamUrl(topicUri + "/json"), _retry(ShortestPause, [this] { _connect(); })
+{
+    connect(&_network, &NetworkInformation::networkStatusChanged, this, &RelaySubscription::_connectAfresh);
+    connect(&_power, &PowerEvents::resuming, this, &RelaySubscription::_connectAfresh);
+    _connectAfresh();
+}
+
+RelaySubscription::~RelaySubscription() = default;
+
+void RelaySubscription::_connectAfresh()
+{
+    _nextPause = ShortestPause;
+    _connect();
+}
+
+void RelaySubscription::_connect()
+{
+    _retry.Stop();
+    try {
+        _stream = std::make_unique<HttpLineStream>(_streamUrl, SilenceTimeout);
+        connect(_stream.get(), &HttpLineStream::lineReceived, this, &RelaySubscription::_read);
+        connect(_stream.get(), &HttpLineStream::ended, this, &RelaySubscription::_retryLater);
+    } catch (const std::exception& error) {
+        _retryLater(MessageOf(error));
+    }
+}
+
+void RelaySubscription::_retryLater(const QString& reason)
+{
+    _log.Info("Not connected to the push relay ({0}); trying again in {1} s", reason, _nextPause / 1s);
+    _retry.SetInterval(std::exchange(_nextPause, std::min(2 * _nextPause, LongestPause)));
+    _retry.Start();
+}
+
+void RelaySubscription::_read(const QByteArray& line)
+{
+    const auto object = ParseJson(QString::fromUtf8(line));
+    if (!object)
+        return;
+    _nextPause = ShortestPause;
+    if (TextAt(*object, "/event") == "message")
+        Q_EMIT messageReceived(TextAt(*object, "/message"), TextAt(*object, "/tags/0"));
+}
+
+} // namespace Pevra
+
+#include "moc_RelaySubscription.cpp"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Pevra.Platform/Lifecycle/PowerEvents.h"
+#include "Pevra.Platform/NetworkInformation.h"
+#include "Pevra.Toolkit/Logger.h"
+#include "Pevra.Toolkit/Timer.h"
+
+namespace Pevra {
+
+class HttpLineStream;
+
+/// Listens to one topic of the push relay for as long as it lives. It connects again after a loss, ever more slowly,
+/// and at once when the machine wakes up or changes its network, which kills a connection without a sign.
+class RelaySubscription : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RelaySubscription(const QString& topicUri);
+    ~RelaySubscription() override;
+
+Q_SIGNALS:
+    /// `tag` is the first of the tags that the sender gave the message, or empty.
+    void messageReceived(const QString& body, const QString& tag);
+
+private:
+    void _connect();
+    void _connectAfresh();
+    void _retryLater(const QString& reason);
+    void _read(const QByteArray& line);
+
+    Logger _log{"RelaySubscription"};
+    const QUrl _streamUrl;
+    std::unique_ptr<HttpLineStream> _stream;
+    Duration _nextPause{};
+    Timer _retry;
+    NetworkInformation _network;
+    PowerEvents _power;
+};
+
+} // namespace Pevra

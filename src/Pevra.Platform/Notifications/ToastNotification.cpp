@@ -1,0 +1,58 @@
+#include "ToastNotification.h"
+
+#include "Pevra.Toolkit/Exception.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+
+namespace Pevra {
+
+namespace {
+
+/// The number that `pattern` finds in the text, or 0.
+quint64 IdIn(const QString& text, const QString& pattern)
+{
+    const auto digits = QRegularExpression(pattern).match(text).captured();
+    bool fits = false;
+    const auto id = digits.toULongLong(&fits);
+    if (!digits.isEmpty() && !fits)
+        throw Exception("The event id is too long");
+    return id;
+}
+
+std::vector<QDomElement> Children(const QDomElement& parent, const QString& name)
+{
+    std::vector<QDomElement> children;
+    for (auto child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
+        children.push_back(child);
+    return children;
+}
+
+} // namespace
+
+ToastNotification ToastNotification::Parse(const QString& xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml) || document.documentElement().tagName() != "toast")
+        throw Exception("The text is not a toast");
+    const auto root = document.documentElement();
+    const auto binding = root.firstChildElement("visual").firstChildElement("binding");
+
+    ToastNotification toast{.Content = xml};
+    for (const auto& text : Children(binding, "text"))
+        toast.Texts << text.text();
+    for (const auto& action : Children(root.firstChildElement("actions"), "action")) {
+        toast.Actions.push_back({action.attribute("content"), action.attribute("arguments"),
+                                 action.attribute("activationType") == "background"});
+    }
+
+    if (root.hasAttribute("launch")) {
+        toast.Launch = root.attribute("launch");
+        toast.LaunchId = IdIn(toast.Launch->trimmed(), "^[0-9]+$");
+    }
+    if (toast.LaunchId == 0)
+        toast.ParameterId = IdIn(binding.firstChildElement("param").text(), "[0-9]+");
+    return toast;
+}
+
+} // namespace Pevra
