@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPevraDevice.h"
+#include "PevraDevice.h"
 
 namespace Pevra {
 
@@ -16,6 +16,12 @@ struct LinkedPevraDevice : IPevraDevice
     QString OwnerFirstName;
     QString OwnerLastName;
     qint64 OwnerId = 0;
+
+    /// An entry that is not linked.
+    static LinkedPevraDevice Of(const IPevraDevice& device, const PevraDeviceOwner& owner)
+    {
+        return {device, false, false, false, owner.Email, owner.FirstName, owner.LastName, owner.Id};
+    }
 };
 
 } // namespace Pevra

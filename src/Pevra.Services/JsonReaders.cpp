@@ -64,6 +64,13 @@ const Json& Read::Array(const Json& object, Key key)
     return Member(object, key);
 }
 
+const Json& Read::AsObject(const Json& element)
+{
+    if (!element.is_object())
+        throw Exception("An element of the answer is not an object");
+    return element;
+}
+
 bool Read::IsNull(const Json& object, Key key)
 {
     return Member(object, key).is_null();

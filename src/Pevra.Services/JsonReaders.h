@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pevra.Toolkit/Collections.h"
 #include "Pevra.Toolkit/Json.h"
 
 #include <QDateTime>
@@ -18,6 +19,16 @@ const Json& Member(const Json& object, Key key);
 /// These two throw unless the member is of their kind.
 const Json& Object(const Json& object, Key key);
 const Json& Array(const Json& object, Key key);
+
+/// The element of an array itself; throws unless it is an object.
+const Json& AsObject(const Json& element);
+
+/// What `read` makes of each element of the array; throws unless all are objects.
+template <typename Reader>
+auto Objects(const Json& array, Reader read)
+{
+    return Map(array, [&read](const Json& element) { return read(AsObject(element)); });
+}
 
 bool IsNull(const Json& object, Key key);
 bool IsString(const Json& object, Key key);

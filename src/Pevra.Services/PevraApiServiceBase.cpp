@@ -100,4 +100,14 @@ Task<Media> PevraApiServiceBase::RequestMedia(HttpRequest request, HttpClient::P
     co_return Media{*contentType, response.Body};
 }
 
+Task<std::optional<Json>> PevraApiServiceBase::OrLogged(Task<Json> answer, QString message)
+{
+    try {
+        co_return co_await answer;
+    } catch (const std::exception& error) {
+        _log.Error(error, message);
+    }
+    co_return std::nullopt;
+}
+
 } // namespace Pevra

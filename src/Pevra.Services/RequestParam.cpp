@@ -10,6 +10,11 @@ RequestParams operator+(RequestParams first, const RequestParams& second)
     return first;
 }
 
+QString CoordinateText(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
 QString FormText(const RequestParams& fields)
 {
     QStringList pairs;

@@ -29,6 +29,9 @@ using RequestParams = std::vector<RequestParam>;
 
 RequestParams operator+(RequestParams first, const RequestParams& second);
 
+/// A coordinate as the cloud takes it: at most 15 significant digits, which hides the noise of arithmetic.
+QString CoordinateText(double value);
+
 /// "key=value&key=value", with the values in form encoding.
 QString FormText(const RequestParams& fields);
 

@@ -2,6 +2,9 @@
 
 #include "Pevra.Services/AppMetadataService.h"
 #include "Pevra.Services/ConfigurationService.h"
+#include "Pevra.Services/Devices/ChimeService.h"
+#include "Pevra.Services/Devices/DingService.h"
+#include "Pevra.Services/Devices/PevraDeviceService.h"
 #include "Pevra.Services/LiveTileService.h"
 #include "Pevra.Services/PevraIpcService.h"
 #include "Pevra.Services/PevraStringFunctions.h"
@@ -16,6 +19,9 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IUserHardwareService, UserHardwareService>();
     bindings.Bind<IConfigurationService, ConfigurationService>();
     bindings.Bind<ISessionService, SessionService>(Scope::PerContainer);
+    bindings.Bind<IPevraDeviceService, PevraDeviceService>();
+    bindings.Bind<IDingService, DingService>();
+    bindings.Bind<IChimeService, ChimeService>();
     bindings.Bind<IAppMetadataService, AppMetadataService>(Scope::PerContainer);
     bindings.Bind<ILiveTileService, LiveTileService>();
     bindings.Bind<IPushNotificationService, PushNotificationService>();

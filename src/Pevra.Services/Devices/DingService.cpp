@@ -1,0 +1,88 @@
+#include "DingService.h"
+
+#include "EventJson.h"
+#include "Pevra.Platform/Deployment.h"
+#include "Pevra.Services/Extensions/StatisticsExtensions.h"
+#include "Pevra.Services/JsonReaders.h"
+
+namespace Pevra {
+
+namespace {
+
+/// Below the maker's web site.
+constexpr auto ShareUriFormat = "/share/{0}";
+
+} // namespace
+
+DingService::DingService(std::shared_ptr<IConfigurationService> configurationService,
+                         std::shared_ptr<ISessionService> sessionService)
+    : SignedInServiceBase("DingService", std::move(configurationService), std::move(sessionService))
+{}
+
+QUrl DingService::RecordingUri(quint64 id)
+{
+    return QueryString(Format("dings/{0}/recording", id), SessionFields());
+}
+
+Task<std::optional<QUrl>> DingService::ShareUri(quint64 id)
+{
+    const auto answer = co_await OrLogged(RequestObject(Query("GET", Format("dings/{0}/permanent_recording", id))),
+                                          "Exception while getting share URI");
+    const auto& site = Deployment::Current().Web.Site;
+    if (!answer || !Read::IsString(Read::Member(*answer, "recording"), "permanent_url") || site.isEmpty())
+        co_return std::nullopt;
+    co_return QUrl(site + Format(ShareUriFormat, id));
+}
+
+Task<Media> DingService::Recording(quint64 id)
+{
+    return RequestMedia({"GET", RecordingUri(id)});
+}
+
+Task<std::vector<Ding>> DingService::Active()
+{
+    const auto answer = co_await OrLogged(RequestArray(Query("GET", "dings/active")), "Unable to get active dings");
+    co_return Read::Objects(answer.value_or(Json::array()), ReadDing);
+}
+
+Task<std::optional<Ding>> DingService::Get(quint64 id)
+{
+    const auto answer = co_await OrLogged(RequestObject(Query("GET", Format("dings/{0}", id))), "Unable to get ding");
+    co_return answer ? std::optional(ReadDing(*answer)) : std::nullopt;
+}
+
+Task<bool> DingService::Delete(quint64 id)
+{
+    try {
+        co_await Request(Query("DELETE", Format("dings/{0}", id)));
+        co_return true;
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to delete ding");
+    }
+    co_return false;
+}
+
+Task<> DingService::Hangup(quint64 id)
+{
+    return Request(Form("POST", Format("dings/{0}/hang-up", id)));
+}
+
+Task<> DingService::Statistics(Pevra::Statistics statistics)
+{
+    const auto report = ToDataTransferObject(statistics);
+    for (const auto& field : SessionFields() + report)
+        _log.Info("Statistics: {0}: {1}", field.Key, field.Key == "auth_token" ? QString("***") : field.Value);
+    return Request(Form("PUT", Format("dings/{0}/connection", statistics.Ding.Id), report));
+}
+
+Task<> DingService::InitiateVideoOnDemand(qint64 porchletId)
+{
+    return Request(Form("POST", Format("porchlets/{0}/vod", porchletId)));
+}
+
+Task<> DingService::KeepAlive(quint64 id)
+{
+    return Request(Form("POST", Format("dings/{0}/keep-alive", id)));
+}
+
+} // namespace Pevra
