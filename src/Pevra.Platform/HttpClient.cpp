@@ -24,6 +24,7 @@ public:
     explicit UnrepeatableBody(QByteArray bytes) : _rest(std::move(bytes)) { open(ReadOnly | Unbuffered); }
 
     bool isSequential() const override { return true; }
+    bool seek(qint64) override { return false; }
     qint64 bytesAvailable() const override { return _rest.size() + QIODevice::bytesAvailable(); }
 
 protected:
@@ -45,9 +46,11 @@ private:
 
 QNetworkAccessManager& Network()
 {
-    static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
+    // It must end while the application object is still whole.
+    static auto* const network = [] {
+        qAddPostRoutine([] { delete &Network(); });
+        return new QNetworkAccessManager;
+    }();
     return *network;
 }
 
