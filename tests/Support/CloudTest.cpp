@@ -1,0 +1,37 @@
+#include "CloudTest.h"
+
+#include "Pevra.Contracts/ISessionService.h"
+#include "Pevra.Platform/CredentialStore.h"
+#include "Pevra.Platform/Deployment.h"
+#include "Pevra.Services/Ioc/PevraServiceBindings.h"
+
+namespace Pevra::Testing {
+
+CloudTest::CloudTest(const Kernel::Module& overrides) : Services({PevraServiceBindings::Load, overrides})
+{
+    Redeploy();
+}
+
+CloudTest::~CloudTest()
+{
+    Deployment::Install({});
+    qunsetenv("PEVRA_DEPLOYMENT");
+}
+
+Profile CloudTest::SignIn(const Sandbox::Account& account)
+{
+    const Profile profile = Await(Get<ISessionService>()->Login(account.Email, account.Password));
+    Await(CredentialStore::Flush());
+    Token = profile.AuthenticationToken;
+    Cloud.Api.ClearJournal();
+    return profile;
+}
+
+void CloudTest::Redeploy()
+{
+    Cloud.WriteDeployment();
+    qputenv("PEVRA_DEPLOYMENT", Cloud.DeploymentFile().toLocal8Bit());
+    Deployment::Install(Deployment::Load());
+}
+
+} // namespace Pevra::Testing
