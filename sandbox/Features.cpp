@@ -4,12 +4,22 @@
 #include "Control.h"
 #include "Devices/Chimes.h"
 #include "Events/Recordings.h"
+#include "Maps/GeoClue.h"
+#include "Maps/Geocoder.h"
+#include "Network/NetworkManager.h"
+#include "Setup/NewDevice.h"
+#include "Setup/SetupRecords.h"
 
 namespace Pevra::Sandbox {
 
 void World::_addFeatures()
 {
     _add<Control>();
+    _add<NetworkManager>();
+    _add<GeoClue>();
+    _add<Geocoder>();
+    _add<NewDevice>();
+    _add<SetupRecords>();
     _add<Accounts>();
     _add<Devices>();
     _add<Chimes>();

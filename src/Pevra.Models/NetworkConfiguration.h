@@ -6,33 +6,35 @@
 
 namespace Pevra {
 
+// A text without a value is left out of the device's document; an empty one is an empty element.
+
 struct NetworkIpSettings
 {
     /// "dhcp" or "static".
-    QString IpType;
-    QString IpAddress;
-    QString SubnetMask;
-    QString Gateway;
-    QString DnsAddr;
+    std::optional<QString> IpType;
+    std::optional<QString> IpAddress;
+    std::optional<QString> SubnetMask;
+    std::optional<QString> Gateway;
+    std::optional<QString> DnsAddr;
 };
 
 struct NetworkWirelessSettings
 {
-    QString Ssid;
+    std::optional<QString> Ssid;
     int Channel = 0;
-    QString Security;
+    std::optional<QString> Security;
     /// For a WEP network, the key's index and the key, joined by a colon.
-    QString Password;
-    QString WepAuth;
-    QString EapType;
-    QString EapUsername;
-    QString EapPassword;
+    std::optional<QString> Password;
+    std::optional<QString> WepAuth;
+    std::optional<QString> EapType;
+    std::optional<QString> EapUsername;
+    std::optional<QString> EapPassword;
 };
 
 /// How a device joins the home network.
 struct NetworkClientSettings
 {
-    QString SecretKey;
+    std::optional<QString> SecretKey;
     std::optional<NetworkWirelessSettings> Wireless;
     std::optional<NetworkIpSettings> Ip;
 };
@@ -41,7 +43,7 @@ struct NetworkClientSettings
 struct NetworkConfiguration
 {
     std::optional<NetworkClientSettings> Client;
-    QString ObjectId;
+    std::optional<QString> ObjectId;
     QString MacAddress;
     QString LastError;
 };
@@ -49,10 +51,10 @@ struct NetworkConfiguration
 /// The configuration document that is written to a device.
 struct DeviceConfiguration
 {
-    QString ObjectId;
+    std::optional<QString> ObjectId;
     std::optional<NetworkClientSettings> Client;
-    QString Mode;
-    QString AppMode;
+    std::optional<QString> Mode;
+    std::optional<QString> AppMode;
 };
 
 } // namespace Pevra

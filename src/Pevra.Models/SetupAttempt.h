@@ -29,9 +29,9 @@ struct SetupAttempt
     std::optional<Pevra::NetworkConfiguration> NetworkConfiguration;
     /// The home network that the user chose.
     std::optional<Pevra::WirelessNetwork> WirelessNetwork;
-    QString WifiPassword;
+    std::optional<QString> WifiPassword;
     int WepIndex = 0;
-    QString WepMode;
+    std::optional<QString> WepMode;
     bool IsStaticIp = false;
     QString StaticIpAddress;
     QString SubnetMask;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Pevra {
@@ -10,10 +11,11 @@ namespace Pevra {
 struct WirelessNetwork
 {
     int Index = 0;
-    QString Ssid;
+    std::optional<QString> Ssid;
+    /// The larger, the weaker the signal.
     qint64 Rssi = 0;
     QString NwType;
-    QString Security;
+    std::optional<QString> Security;
     int Channel = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "Pevra.Services/PevraStringFunctions.h"
 #include "Pevra.Services/PushNotificationService.h"
 #include "Pevra.Services/SessionService.h"
+#include "Pevra.Services/Setup/DeviceNetworkService.h"
+#include "Pevra.Services/Setup/DeviceSetupService.h"
 #include "Pevra.Services/UserHardwareService.h"
 
 namespace Pevra {
@@ -18,6 +20,8 @@ void PevraServiceBindings::Load(Bindings& bindings)
 {
     bindings.Bind<IUserHardwareService, UserHardwareService>();
     bindings.Bind<IConfigurationService, ConfigurationService>();
+    bindings.Bind<IDeviceNetworkService, DeviceNetworkService>();
+    bindings.Bind<IDeviceSetupService, DeviceSetupService>();
     bindings.Bind<ISessionService, SessionService>(Scope::PerContainer);
     bindings.Bind<IPevraDeviceService, PevraDeviceService>();
     bindings.Bind<IDingService, DingService>();
