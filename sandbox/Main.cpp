@@ -75,6 +75,7 @@ try {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOption({{"h", "help"}, "Show this help."});
     parser.addOption({"folder", "Where the sandbox keeps its deployment file and its socket.", "path"});
+    parser.addOption({"print-folder", "Print that folder."});
     parser.addPositionalArgument("command", "One of the commands below.", "[command [argument...]]");
     parser.process(application);
 
@@ -86,9 +87,12 @@ try {
     const QDir folder(parser.isSet("folder")
                           ? parser.value("folder")
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/pevra-sandbox");
-    if (parser.positionalArguments().isEmpty())
+    if (parser.isSet("print-folder"))
+        Print(folder.absolutePath());
+    else if (parser.positionalArguments().isEmpty())
         return RunWorld(folder);
-    Print(Control::Send(folder, parser.positionalArguments()));
+    else
+        Print(Control::Send(folder, parser.positionalArguments()));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "pevra-sandbox: " << error.what() << '\n';
