@@ -40,6 +40,8 @@ Q_SIGNALS:
     void sizeChanged();
     void orientationChanged();
     void activeChanged();
+    /// The user pressed the back button; markup raises it.
+    void backRequested();
 
 private:
     QPointer<QWindow> _window;

@@ -6,6 +6,7 @@
 #include "Pevra.Services/Devices/DingService.h"
 #include "Pevra.Services/Devices/PevraDeviceService.h"
 #include "Pevra.Services/LiveTileService.h"
+#include "Pevra.Services/NavigationService.h"
 #include "Pevra.Services/PevraIpcService.h"
 #include "Pevra.Services/PevraStringFunctions.h"
 #include "Pevra.Services/PushNotificationService.h"
@@ -29,6 +30,7 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IAppMetadataService, AppMetadataService>(Scope::PerContainer);
     bindings.Bind<ILiveTileService, LiveTileService>();
     bindings.Bind<IPushNotificationService, PushNotificationService>();
+    bindings.Bind<INavigationService, NavigationService>(Scope::PerContainer);
     bindings.Bind<IPevraIpcService, PevraIpcService>();
     bindings.Bind<IPevraStringFunctions, PevraStringFunctions>();
 }

@@ -1,0 +1,97 @@
+#include "App.h"
+
+#include "IAppBootstrapper.h"
+#include "Pevra.Platform/ApplicationView.h"
+#include "Pevra.Platform/CrashReporter.h"
+#include "Pevra.Platform/DialogQueue.h"
+#include "Pevra.Platform/Frame.h"
+#include "Pevra.Platform/NetworkInformation.h"
+#include "Pevra.Services/Ioc/PevraServiceBindings.h"
+#include "Pevra.Toolkit/Secrets.h"
+#include "PevraAppBindings.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+
+#include <system_error>
+
+Q_IMPORT_QML_PLUGIN(Pevra_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pevra_ControlsPlugin)
+
+namespace Pevra {
+
+namespace {
+
+QString DescribeCrash(const std::exception& error, const QString& stackTrace)
+{
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    return Format("HResult = {0} ***** Exception = {1} ***** Stack Trace = {2}",
+                  systemError ? systemError->code().value() : 0, MessageOf(error), stackTrace);
+}
+
+std::shared_ptr<IAppBootstrapper> Bootstrapper()
+{
+    return ServiceLocator::Get<IAppBootstrapper>();
+}
+
+} // namespace
+
+App::App(const Kernel::Module& overrides) : _kernel({PevraServiceBindings::Load, PevraAppBindings::Load, overrides})
+{
+    CrashReporter::Configure(PEVRA_CRASH_REPORT_ID, DescribeCrash);
+    SetUnhandledFailureHandler([this](const std::exception& error) { Spawn(_onUnhandledException(MessageOf(error))); });
+    _log.Info("Pevra App Loading...");
+}
+
+App::~App()
+{
+    SetUnhandledFailureHandler({});
+    if (_rootFrame)
+        _rootFrame->Close();
+    DialogQueue::Current().Clear();
+    AbandonAllWork();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Task<> App::OnLaunched(QString arguments)
+{
+    co_await Bootstrapper()->Start(_ensureRootFrame(), arguments);
+}
+
+Frame* App::_ensureRootFrame()
+{
+    if (_rootFrame)
+        return _rootFrame;
+    if (QQuickStyle::name() != "Universal")
+        QQuickStyle::setStyle("Universal");
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    _engine->addImportPath("qrc:/qt/qml");
+    _engine->setUiLanguage(QLocale().uiLanguages().value(0));
+    _engine->load(QUrl("qrc:/qt/qml/Pevra/App/Shell/AppWindow.qml"));
+    auto* window = qobject_cast<QWindow*>(_engine->rootObjects().value(0));
+    if (!window)
+        qFatal("The window's markup could not be loaded");
+    ApplicationView::Current().Attach(window);
+    connect(&ApplicationView::Current(), &ApplicationView::backRequested, this, [] { Bootstrapper()->GoBack(); });
+
+    _rootFrame = window->findChild<Frame*>();
+    Connect(_rootFrame, &Frame::navigationFailed, this, &App::_onNavigationFailed);
+    return _rootFrame;
+}
+
+void App::_onNavigationFailed(const QString& pageName, const QString& reason)
+{
+    _log.Error(Exception(reason), "Navigation Failed: {0}", pageName);
+    throw Exception("Failed to load Page " + pageName);
+}
+
+Task<> App::_onUnhandledException(QString message)
+{
+    if (co_await NetworkInformation::HasInternetAccess())
+        co_await MessageDialog{MaskSecrets(message), "Unknown error"}.Show();
+    else
+        co_await MessageDialog{"Please check your internet connection and try again.", "Network error"}.Show();
+}
+
+} // namespace Pevra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Pevra.Toolkit/Logger.h"
+#include "Pevra.Toolkit/ServiceLocator.h"
+#include "Pevra.Toolkit/Task.h"
+
+#include <QObject>
+
+class QQmlApplicationEngine;
+
+namespace Pevra {
+
+class Frame;
+
+/// The foreground application: its container, its window, and the dialog for failures that nobody caught.
+class App : public QObject, public Owner
+{
+public:
+    /// `overrides` is loaded after the application's own modules.
+    explicit App(const Kernel::Module& overrides = [](Bindings&) {});
+    ~App() override;
+
+    /// The first launch makes the window; every launch goes to the bootstrapper.
+    Task<> OnLaunched(QString arguments);
+
+private:
+    Frame* _ensureRootFrame();
+    void _onNavigationFailed(const QString& pageName, const QString& reason);
+    Task<> _onUnhandledException(QString message);
+
+    Logger _log{"App"};
+    Kernel _kernel;
+    KernelServiceLocator _locator{_kernel};
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    Frame* _rootFrame = nullptr;
+};
+
+} // namespace Pevra

@@ -1,0 +1,42 @@
+#include "ViewModelActivator.h"
+
+#include "Pevra.Toolkit/Exception.h"
+
+namespace Pevra {
+
+// Each feature lists its pages in a file beside its view models.
+void AddWelcomePages(ViewModelActivator& pages);
+
+ViewModelActivator::ViewModelActivator()
+{
+    AddWelcomePages(*this);
+}
+
+const ViewModelActivator& ViewModelActivator::Instance()
+{
+    static const ViewModelActivator activator;
+    return activator;
+}
+
+void ViewModelActivator::AddWithoutViewModel(PageType page)
+{
+    _factories[page.Name] = [] { return nullptr; };
+}
+
+std::shared_ptr<PevraRootViewModelBase> ViewModelActivator::Create(PageType page) const
+{
+    const auto factory = _factories.find(page.Name);
+    if (factory == _factories.end())
+        throw Exception("ViewModel not found in this assembly: " + page.ToString());
+    return factory->second();
+}
+
+PageType ViewModelActivator::PageNamed(const QString& name) const
+{
+    const auto factory = _factories.find(name.toStdString());
+    if (factory == _factories.end())
+        throw Exception("Page not found in this assembly: " + name);
+    return {factory->first};
+}
+
+} // namespace Pevra

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+PevraPage {
+    busy: vm.IsProcessing
+
+    // The address outlasts a detour to the password reset; the password does not.
+    onSaveState: state => state.Set("Login", vm.Login)
+    onLoadState: state => vm.Login = state.Get("Login")
+
+    FormColumn {
+        anchors.fill: parent
+        centered: true
+
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            address: "/Assets/AppIcon.svg"
+            size: 56
+        }
+        Heading {
+            horizontalAlignment: Text.AlignHCenter
+            text: Resources.Text("LoginPage_Title")
+        }
+        Caption {
+            horizontalAlignment: Text.AlignHCenter
+            text: Resources.Text("LoginPage_Subtitle")
+        }
+        FormField {
+            label: Resources.Text("PevraCodeString_Email")
+            inputMethodHints: Qt.ImhEmailCharactersOnly
+            text: vm.Login
+            onTextEdited: vm.Login = text
+
+            FocusControl {}
+        }
+        PasswordField {
+            label: Resources.Text("PevraCodeString_Password")
+            text: vm.Password
+            onTextEdited: vm.Password = text
+            submitCommand: vm.PerformLogin
+        }
+        FeedbackText { text: vm.Feedback }
+        PrimaryButton {
+            text: Resources.Text("LoginPage_Login")
+            busy: vm.IsProcessing
+            command: vm.PerformLogin
+        }
+        ColumnLayout {
+            spacing: 0
+
+            LinkButton {
+                Layout.alignment: Qt.AlignHCenter
+                text: Resources.Text("LoginPage_ResetPassword")
+                command: vm.ResetPassword
+            }
+            LinkButton {
+                Layout.alignment: Qt.AlignHCenter
+                text: Resources.Text("LoginPage_CreateAccount")
+                command: vm.CreateAccount
+            }
+        }
+    }
+}

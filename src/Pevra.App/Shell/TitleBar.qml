@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+Rectangle {
+    id: bar
+
+    property string title
+    property bool busy
+    property bool hasBackButton
+    property alias actions: actionRow.data
+
+    readonly property color foreground: ApplicationView.TitleBarForeground.valid ? ApplicationView.TitleBarForeground
+                                                                                 : Theme.text
+
+    height: 60
+    color: ApplicationView.TitleBarBackground.valid ? ApplicationView.TitleBarBackground : Theme.surface
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: bar.hasBackButton ? Theme.spaceS : Theme.spaceXL
+        anchors.rightMargin: Theme.spaceM
+        spacing: Theme.spaceS
+
+        IconButton {
+            visible: bar.hasBackButton
+            glyph: Icons.back
+            color: bar.foreground
+            text: Resources.Text("PevraCodeString_Back")
+            onClicked: ApplicationView.backRequested()
+        }
+        LineText {
+            text: bar.title
+            color: bar.foreground
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+        }
+        RowLayout {
+            id: actionRow
+            Layout.fillWidth: false
+            spacing: Theme.spaceXS
+        }
+    }
+
+    Divider {
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+    ProgressLine {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 3
+        visible: bar.busy
+        indeterminate: true
+        label: Resources.Text("WaitPage_Waiting")
+    }
+}

@@ -1,0 +1,54 @@
+#include "LoginViewModel.h"
+
+#include "Pevra.App/Pages.h"
+#include "Pevra.Platform/Resources.h"
+#include "Pevra.Services/PevraApiException.h"
+
+namespace Pevra {
+
+LoginViewModel::LoginViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<ISessionService> sessionService,
+                               std::shared_ptr<IFrameLocator> frame)
+    : PevraViewModelBase(std::move(messenger), std::move(frame)), _sessionService(std::move(sessionService))
+{}
+
+void LoginViewModel::Initialize(const std::any& parameter)
+{
+    _nextPage = ParameterAs<PageType>(parameter);
+}
+
+Task<> LoginViewModel::_performLogin()
+{
+    if (IsProcessing)
+        co_return;
+    // A sign-in that succeeds after the user went back must not leave them on the welcome page.
+    const auto finishing = KeepAlive();
+    try {
+        const auto processing = Busy(IsProcessing);
+        co_await _sessionService->Login(Login, Password);
+    } catch (const PevraApiException& refusal) {
+        Feedback = MessageOf(refusal);
+        co_return;
+    } catch (const std::exception& error) {
+        Feedback = Resources::Text("LoginViewModel__performLogin_An_unknown_error_has_occurred");
+        _log.Error(error, "Exception in PerformLogin");
+        co_return;
+    }
+    if (_nextPage)
+        _frame->Root()->Navigate(*_nextPage);
+    else
+        _frame->Home();
+}
+
+void LoginViewModel::_resetPassword()
+{
+    _frame->Root()->Navigate(Pages::ResetPasswordPage);
+}
+
+void LoginViewModel::_createAccount()
+{
+    _frame->Root()->Navigate(Pages::CreateAccountPage, _nextPage ? std::any(*_nextPage) : std::any());
+}
+
+} // namespace Pevra
+
+#include "moc_LoginViewModel.cpp"

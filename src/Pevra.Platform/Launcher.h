@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QUrl>
+
+namespace Pevra::Launcher {
+
+/// The address of the desktop's Wi-Fi panel.
+inline const QUrl WifiSettings{"ms-settings:network-wifi"};
+
+/// Opens an address in the program that the desktop has for it, without waiting; false when none could be started.
+bool Launch(const QUrl& address);
+
+} // namespace Pevra::Launcher

@@ -1,0 +1,127 @@
+#include "ScreenTest.h"
+
+#include "Pevra.Platform/DialogQueue.h"
+
+#include <QDesktopServices>
+#include <QTest>
+
+namespace Pevra::Testing {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void FailOnMarkupWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool isOurs = message.contains("qrc:/") || message.contains("no text for the key") ||
+                        message.startsWith("Qt Quick Layouts") || QByteArray(context.category) == "qml";
+    if (isOurs && type != QtDebugMsg && type != QtInfoMsg)
+        ADD_FAILURE() << message.toStdString();
+    else
+        previousHandler(type, context, message);
+}
+
+testing::AssertionResult OnScreen(const std::function<bool()>& condition)
+{
+    if (Eventually(condition))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "The screen shows: " << Texts().join(" | ").toStdString();
+}
+
+} // namespace
+
+LaunchedAddresses::LaunchedAddresses()
+{
+    for (const auto* scheme : {"http", "https", "mailto"})
+        Catch(scheme);
+}
+
+LaunchedAddresses::~LaunchedAddresses()
+{
+    for (const auto& scheme : _schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void LaunchedAddresses::Catch(const QString& scheme)
+{
+    _schemes << scheme;
+    QDesktopServices::setUrlHandler(scheme, this, "_note");
+}
+
+ScreenTest::ScreenTest()
+{
+    previousHandler = qInstallMessageHandler(FailOnMarkupWarning);
+}
+
+void ScreenTest::TearDown()
+{
+    const auto& dialogs = DialogQueue::Current();
+    if (dialogs.IsOpen && (dialogs.Title.Get() == "Unknown error" || dialogs.Title.Get() == "Network error"))
+        ADD_FAILURE() << "The error dialog is open: " << dialogs.Content->toStdString();
+    Quit();
+    qInstallMessageHandler(previousHandler);
+    CloudTest::TearDown();
+}
+
+void ScreenTest::Launch(const QString& arguments)
+{
+    Application = std::make_unique<App>([this](Bindings& bindings) {
+        for (const auto& load : Overrides)
+            load(bindings);
+    });
+    Await(Application->OnLaunched(arguments));
+    if (!Eventually([this] { return !_pages().empty() && Window()->isActive(); }))
+        throw std::logic_error("The application shows no page");
+    Settle();
+}
+
+void ScreenTest::LaunchSignedIn()
+{
+    SignIn();
+    Launch();
+    if (const auto isHome = Reaches(Pages::HistoryPage); !isHome)
+        throw std::logic_error(isHome.message());
+}
+
+void ScreenTest::Quit()
+{
+    Application.reset();
+    Settle();
+}
+
+void ScreenTest::Open(PageType page, std::any parameter)
+{
+    Frames()->Current()->Navigate(page, std::move(parameter));
+    Settle();
+}
+
+testing::AssertionResult ScreenTest::Sees(const QString& text) const
+{
+    return OnScreen([&] { return Shows(text); });
+}
+
+testing::AssertionResult ScreenTest::SeesNo(const QString& text) const
+{
+    return OnScreen([&] { return !Shows(text); });
+}
+
+testing::AssertionResult ScreenTest::Reaches(PageType page) const
+{
+    return OnScreen([&] {
+        return std::ranges::any_of(_pages(), [&](auto* shown) { return shown->objectName() == page.ToString(); });
+    });
+}
+
+std::vector<PageBase*> ScreenTest::_pages() const
+{
+    std::vector<PageBase*> pages;
+    for (const auto* frame : Window()->findChildren<Frame*>()) {
+        if (auto* page = qobject_cast<PageBase*>(frame->CurrentPage()))
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+} // namespace Pevra::Testing
+
+#include "moc_ScreenTest.cpp"
