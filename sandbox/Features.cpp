@@ -7,6 +7,8 @@
 #include "Maps/GeoClue.h"
 #include "Maps/Geocoder.h"
 #include "Network/NetworkManager.h"
+#include "Power/LoginManager.h"
+#include "Push/PushRegistrations.h"
 #include "Setup/NewDevice.h"
 #include "Setup/SetupRecords.h"
 
@@ -16,6 +18,7 @@ void World::_addFeatures()
 {
     _add<Control>();
     _add<NetworkManager>();
+    _add<LoginManager>();
     _add<GeoClue>();
     _add<Geocoder>();
     _add<NewDevice>();
@@ -25,6 +28,8 @@ void World::_addFeatures()
     _add<Chimes>();
     _add<Events>();
     _add<Recordings>();
+    _add<Sandbox::PushRelay>();
+    _add<PushRegistrations>();
 }
 
 } // namespace Pevra::Sandbox

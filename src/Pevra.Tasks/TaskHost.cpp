@@ -7,8 +7,6 @@
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Lifecycle/SingleInstance.h"
 
-#include <QFileInfo>
-
 namespace Pevra {
 
 namespace {
@@ -25,7 +23,7 @@ Task<> RunTask(QString entryPoint, BackgroundTaskInstance instance = {})
 
 } // namespace
 
-TaskHost::TaskHost() : _dataFolder(AppFolders::Data()), _watcher({_dataFolder})
+TaskHost::TaskHost() : _watcher({AppFolders::Data()})
 {
     Connect(&_watcher, &QFileSystemWatcher::directoryChanged, this, &TaskHost::_reload);
     Connect(&_presence, &UserPresence::userPresent, this, [this] { Fire(BackgroundTriggerKind::UserPresent); });
@@ -42,7 +40,7 @@ void TaskHost::Fire(BackgroundTriggerKind trigger, const BackgroundTaskInstance&
 
 void TaskHost::_reload()
 {
-    if (!QFileInfo::exists(_dataFolder)) {
+    if (_watcher.directories().isEmpty()) {
         Q_EMIT dataRemoved();
         return;
     }

@@ -36,7 +36,6 @@ private:
 
     TaskBootstrapper _bootstrapper;
     const std::shared_ptr<IConfigurationService> _configuration = _bootstrapper.Service<IConfigurationService>();
-    const QString _dataFolder;
     QFileSystemWatcher _watcher;
     UserPresence _presence;
     /// By the name of the registration.
