@@ -37,6 +37,15 @@ void Frame::ClearBackStack()
     _forwardStack.clear();
 }
 
+void Frame::ForgetSince(PageType page)
+{
+    _inTurn([this, page] {
+        const auto visit = std::ranges::find(_backStack.rbegin(), _backStack.rend(), page, &Entry::Type);
+        if (visit != _backStack.rend())
+            _backStack.erase(std::prev(visit.base()), _backStack.end());
+    });
+}
+
 void Frame::Close()
 {
     _inTurn([this] {

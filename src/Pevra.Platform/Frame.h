@@ -32,6 +32,8 @@ public:
     int BackStackDepth() const { return static_cast<int>(_backStack.size()); }
     /// Also forgets the way forward.
     void ClearBackStack();
+    /// Takes the latest visit of the page, and all that followed it, out of the way back.
+    void ForgetSince(PageType page);
 
     /// Lets the page depart and shows none, for good.
     void Close();

@@ -5,10 +5,12 @@
 namespace Pevra {
 
 // Each feature lists its pages in a file beside its view models.
+void AddSetupPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
 ViewModelActivator::ViewModelActivator()
 {
+    AddSetupPages(*this);
     AddWelcomePages(*this);
 }
 

@@ -27,6 +27,7 @@ Rectangle {
     TileMap {
         id: tiles
 
+        objectName: "tiles"
         anchors.fill: parent
     }
 

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+SetupPage {
+    question: Resources.Text("AdvancedNetworkPage_Question")
+
+    ChoiceCard {
+        text: Resources.Text("AdvancedNetworkPage_Dhcp")
+        subtitle: Resources.Text("AdvancedNetworkPage_DhcpHint")
+        checked: vm.IsDhcp
+        onClicked: vm.IsDhcp = true
+    }
+    ChoiceCard {
+        text: Resources.Text("AdvancedNetworkPage_Static")
+        subtitle: Resources.Text("AdvancedNetworkPage_StaticHint")
+        checked: vm.IsStatic
+        onClicked: vm.IsStatic = true
+    }
+    GridLayout {
+        visible: vm.IsStatic
+        columns: 2
+        columnSpacing: Theme.spaceM
+        rowSpacing: Theme.spaceM
+
+        FormField {
+            label: Resources.Text("AdvancedNetworkPage_IpAddress")
+            placeholderText: "192.168.1.50"
+            text: vm.IpAddress
+            onTextEdited: vm.IpAddress = text
+        }
+        FormField {
+            label: Resources.Text("AdvancedNetworkPage_SubnetMask")
+            placeholderText: "255.255.255.0"
+            text: vm.SubnetMask
+            onTextEdited: vm.SubnetMask = text
+        }
+        FormField {
+            label: Resources.Text("AdvancedNetworkPage_Gateway")
+            placeholderText: "192.168.1.1"
+            text: vm.Gateway
+            onTextEdited: vm.Gateway = text
+        }
+        FormField {
+            label: Resources.Text("AdvancedNetworkPage_DnsServer")
+            placeholderText: "192.168.1.1"
+            text: vm.DnsServer
+            onTextEdited: vm.DnsServer = text
+        }
+    }
+    PrimaryButton {
+        text: Resources.Text("PevraCodeString_Save")
+        command: vm.Save
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Pevra.App
+import Pevra.Controls
+
+SetupPage {
+    question: Resources.Text("NetworkSetupPage_Question")
+    explanation: Resources.Text("NetworkSetupPage_Explanation")
+
+    RowGroup {
+        visible: !vm.WirelessNetworks.IsEmpty
+
+        Repeater {
+            model: vm.WirelessNetworks
+
+            ListRow {
+                required property var modelData
+
+                text: modelData.Name || Resources.Text("NetworkSetupPage_Hidden")
+                subtitle: modelData.Strength
+                command: vm.WirelessNetworkChanged
+                commandParameter: modelData
+                leading: Picture {
+                    address: modelData.ImagePath
+                    size: 32
+                }
+
+                Icon {
+                    visible: !modelData.IsOpen
+                    size: 16
+                    glyph: Icons.lock
+                    color: Theme.textMuted
+                }
+            }
+        }
+    }
+    EmptyState {
+        visible: vm.WirelessNetworks.IsEmpty
+        glyph: Icons.offline
+        title: Resources.Text("NetworkSetupPage_Empty")
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Pevra.App
+import Pevra.Controls
+
+SetupPage {
+    maximumWidth: 560
+    question: Resources.Text("PhysicalInstallPage_Question")
+    explanation: Resources.Text("PhysicalInstallPage_Explanation")
+
+    VideoPlayer {
+        objectName: "MeInstallVideo"
+        source: vm.InstallVideoUri
+    }
+    Banner {
+        tone: Theme.Warning
+        glyph: Icons.bolt
+        text: Resources.Text("PhysicalInstallPage_Warning")
+    }
+    PrimaryButton {
+        text: Resources.Text("PhysicalInstallPage_Continue")
+        command: vm.Continue
+
+        FocusControl {}
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+SetupPage {
+    question: vm.IsWep ? Resources.Text("WifiPasswordPage_WepQuestion") : Resources.Text("WifiPasswordPage_Question")
+    explanation: vm.NetworkName
+    illustration: IconDisc {
+        glyph: Icons.key
+        size: 64
+    }
+
+    // The password outlasts the side trip to the advanced settings.
+    onSaveState: state => state.Set("WifiPass", vm.WifiPass)
+    onLoadState: state => vm.WifiPass = state.Get("WifiPass")
+
+    PasswordField {
+        label: Resources.Text("WifiPasswordPage_Password")
+        hint: Resources.Text("WifiPasswordPage_Hint")
+        text: vm.WifiPass
+        onTextEdited: vm.WifiPass = text
+        submitCommand: vm.Continue
+
+        FocusControl {}
+    }
+    ComboField {
+        visible: vm.IsWep
+        label: Resources.Text("WifiPasswordPage_WepIndex")
+        model: ["1", "2", "3", "4"]
+        currentIndex: [vm.WepIndex1, vm.WepIndex2, vm.WepIndex3, vm.WepIndex4].indexOf(true)
+        onActivated: index => [1, 2, 3, 4].forEach(key => vm["WepIndex" + key] = key === index + 1)
+    }
+    ComboField {
+        visible: vm.IsWep
+        label: Resources.Text("WifiPasswordPage_WepMode")
+        model: [Resources.Text("WifiPasswordPage_WepOpen"), Resources.Text("WifiPasswordPage_WepShared")]
+        currentIndex: vm.WepModeOpen ? 0 : 1
+        onActivated: index => {
+            vm.WepModeOpen = index === 0
+            vm.WepModeShared = index === 1
+        }
+    }
+    PrimaryButton {
+        text: Resources.Text("PevraCodeString_Continue")
+        command: vm.Continue
+    }
+    LinkButton {
+        Layout.alignment: Qt.AlignHCenter
+        text: Resources.Text("WifiPasswordPage_Advanced")
+        command: vm.AdvancedSettings
+    }
+}

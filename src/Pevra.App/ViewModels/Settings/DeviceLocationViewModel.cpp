@@ -1,0 +1,146 @@
+#include "DeviceLocationViewModel.h"
+
+#include "Pevra.Models/DeviceKinds.h"
+#include "Pevra.Platform/Geolocator.h"
+#include "Pevra.Toolkit/Collections.h"
+
+namespace Pevra {
+
+namespace {
+
+void PlaceAt(PevraDevice& device, const MapLocation& location)
+{
+    device.Address = location.FormattedAddress;
+    device.Latitude = location.Point.Latitude;
+    device.Longitude = location.Point.Longitude;
+}
+
+} // namespace
+
+DeviceLocationViewModel::DeviceLocationViewModel(std::shared_ptr<Messenger> messenger,
+                                                 std::shared_ptr<IFrameLocator> frame,
+                                                 std::shared_ptr<IDeviceSetupWorkflow> workflow,
+                                                 std::shared_ptr<IPevraDeviceService> pevraDeviceService,
+                                                 std::shared_ptr<IChimeService> chimeService)
+    : SetupViewModelBase(std::move(messenger), std::move(frame), std::move(workflow)),
+      _pevraDeviceService(std::move(pevraDeviceService)), _chimeService(std::move(chimeService))
+{
+    ChangeAddress.EnableWhen([this] { return SelectedLocation && !IsSaving; }, SelectedLocation, IsSaving);
+}
+
+void DeviceLocationViewModel::Initialize(const std::any& parameter)
+{
+    SetupViewModelBase::Initialize(parameter);
+    _device = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value_or(nullptr);
+    if (_device)
+        Address = _device->Address;
+    if (_device && _device->Latitude != 0 && _device->Longitude != 0)
+        _centreOn({_device->Latitude, _device->Longitude});
+    else
+        Spawn(_offerNearbyAddresses());
+}
+
+void DeviceLocationViewModel::Cleanup()
+{
+    _typingPause.Stop();
+    SetupViewModelBase::Cleanup();
+}
+
+Task<> DeviceLocationViewModel::_offerNearbyAddresses()
+{
+    const auto position = co_await Geolocator::GetPosition();
+    if (!position || _searchRequests > 0)
+        co_return;
+    _centreOn(*position);
+    IsSearching = true;
+    std::vector<MapLocation> nearby;
+    try {
+        nearby = co_await MapService::FindLocationsAt(*position);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to find nearby addresses");
+    }
+    if (_searchRequests > 0)
+        co_return;
+    IsSearching = false;
+    _offer(nearby);
+}
+
+void DeviceLocationViewModel::_requestSearch()
+{
+    if (Address->trimmed().size() < 3)
+        return;
+    ++_searchRequests;
+    IsSearching = true;
+    _typingPause.Start();
+}
+
+Task<> DeviceLocationViewModel::_search()
+{
+    _typingPause.Stop();
+    const int request = _searchRequests;
+    std::vector<MapLocation> found;
+    try {
+        found = co_await MapService::FindLocations(Address, QueryHint, MaxAddresses);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to search for the address");
+    }
+    if (request != _searchRequests)
+        co_return;
+    _offer(found);
+    SearchError = found.empty();
+    if (!found.empty())
+        _centreOn(found.front().Point);
+    IsSearching = false;
+}
+
+void DeviceLocationViewModel::_offer(const std::vector<MapLocation>& locations)
+{
+    SelectedLocation = nullptr;
+    Locations = Map(locations, MapAddressModel::FromMapLocation);
+    HaveResults = !locations.empty();
+}
+
+void DeviceLocationViewModel::_centreOn(Geopoint point)
+{
+    QueryHint = point;
+    HasPosition = true;
+}
+
+void DeviceLocationViewModel::_select(std::shared_ptr<MapAddressModel> location)
+{
+    _centreOn(location->Model.Point);
+    SelectedLocation = std::move(location);
+}
+
+Task<> DeviceLocationViewModel::_changeAddress()
+{
+    const MapLocation location = SelectedLocation->Model;
+    if (_device) {
+        co_await _saveToDevice(location);
+        _frame->Current()->GoBack();
+    } else {
+        Model->Address = location.FormattedAddress;
+        Model->Latitude = location.Point.Latitude;
+        Model->Longitude = location.Point.Longitude;
+        Workflow->MoveNext(Pages::DeviceLocationPage, Model);
+    }
+}
+
+Task<> DeviceLocationViewModel::_saveToDevice(MapLocation location)
+{
+    const auto finishing = KeepAlive();
+    const auto saving = Busy(IsSaving);
+
+    // Other pages hold the same device, so it changes only once the cloud has accepted the address.
+    const auto moved = std::make_shared<PevraDevice>(*_device);
+    PlaceAt(*moved, location);
+    if (DeviceKinds::IsChime(moved->Kind))
+        co_await _chimeService->Address(moved->Id, moved->Address, moved->Longitude, moved->Latitude);
+    else
+        co_await _pevraDeviceService->UpdateLocation(moved);
+    PlaceAt(*_device, location);
+}
+
+} // namespace Pevra
+
+#include "moc_DeviceLocationViewModel.cpp"
