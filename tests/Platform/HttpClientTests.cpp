@@ -1,0 +1,174 @@
+#include "Pevra.Platform/HttpLineStream.h"
+#include "Support/CloudTest.h"
+
+#include <QScopedValueRollback>
+
+namespace Pevra::Testing {
+namespace {
+
+using Sandbox::Scheme;
+using testing::ElementsAre;
+
+class HttpClientTest : public CloudTest
+{
+protected:
+    Sandbox::Host& Server = Cloud.Site;
+};
+
+TEST_F(HttpClientTest, AnAnswerOfAnyStatusComesBackWhole)
+{
+    for (const QByteArray method : {"GET", "POST", "PUT", "DELETE"}) {
+        for (const int status : {200, 400, 401, 404, 418, 422, 503}) {
+            auto answer = Answer::Text("caf\xE9", status, "text/plain; charset=ISO-8859-1");
+            if (status == 401 && method != "PUT")
+                answer.Headers["WWW-Authenticate"] = R"(Basic realm="cloud")";
+            Server.Once("*", answer);
+            const QByteArray body = method == "POST" ? QByteArray(100'000, 'x') : "";
+
+            const auto response = Await(HttpClient::Send(
+                {method, QUrl::fromEncoded(Server.Url("a?b[c]=d+e%2C").toUtf8()), {{"X-Name", "n"}}, body}));
+
+            EXPECT_EQ(response.Status, status);
+            EXPECT_EQ(response.Text(), "café") << method.data() << ' ' << status;
+            const auto seen = Server.LastRequest();
+            EXPECT_EQ(seen.Verb + ' ' + seen.Target + ' ' + seen.Header("X-Name"), method + " /a?b[c]=d+e%2C n");
+            EXPECT_TRUE(seen.Body == body);
+        }
+    }
+    EXPECT_EQ(Server.Count(), 28);
+}
+
+TEST_F(HttpClientTest, AWriteThatGetsNoAnswerIsSentExactlyOnce)
+{
+    for (const auto scheme : {Scheme::Https, Scheme::Http}) {
+        const auto origin = Server.AlsoListen(scheme);
+        for (const HttpRequest& request : {HttpRequest{"POST", origin, {}, "a=1"}, HttpRequest{"DELETE", origin}}) {
+            // Leaves a connection open, as in real use.
+            Await(HttpClient::Send({"GET", origin}));
+            Server.ClearJournal();
+            Server.Once("*", Answer::Close());
+            EXPECT_TRUE(FailureOf<TransportException>(HttpClient::Send(request)).startsWith("No answer"));
+            EXPECT_EQ(Server.Count(), 1);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, WithoutAWholeTrustedAnswerItFailsAndKeepsTheQueryToItself)
+{
+    Server.Always("GET cut", Answer::CutOff(Answer::Text("0123456789")));
+    Server.Always("GET cut-refusal", Answer::CutOff(Answer::Text("0123456789", 401)));
+    Server.Always("GET loop", Answer::Redirect("/loop?key=hush"));
+    Server.Always("GET downgrade", Answer::Redirect(Server.AlsoListen(Scheme::Http) + "/plain?key=hush"));
+    const QStringList addresses{Server.Url("cut"),
+                                Server.Url("cut-refusal"),
+                                Server.Url("loop"),
+                                Server.Url("downgrade"),
+                                Server.AlsoListen(Scheme::UntrustedHttps) + "/untrusted",
+                                "http://127.0.0.1:1/closed",
+                                "https:///no-host",
+                                "file://localhost/etc/hostname"};
+    for (const auto& address : addresses) {
+        const auto failure = FailureOf<TransportException>(HttpClient::Send({"GET", address + "?key=hush"}));
+        EXPECT_NE(failure, "(no failure)") << address.toStdString();
+        EXPECT_FALSE(failure.contains("hush")) << failure.toStdString();
+    }
+    EXPECT_EQ(Server.Count("GET untrusted") + Server.Count("GET plain"), 0);
+}
+
+TEST_F(HttpClientTest, SilentExchangesTimeOutAndFreeTheirConnections)
+{
+    Server.Always("*", Answer::Hang());
+    std::vector<Task<HttpResponse>> exchanges;
+    {
+        const QScopedValueRollback shortened(HttpClient::StallTimeout, Duration(300));
+        for (int count = 0; count < 8; ++count)
+            exchanges.push_back(HttpClient::Send({count % 2 ? "GET" : "POST", Server.Url("a")}));
+    }
+    for (auto& exchange : exchanges)
+        EXPECT_TRUE(FailureOf<TransportException>(std::move(exchange)).endsWith("The server stopped answering"));
+
+    Server.Always("*", Answer::NoContent());
+    EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("a")})).Status, 204);
+}
+
+TEST_F(HttpClientTest, ADownloadFollowsARedirectWithProgressButHeadersStayWithTheirHost)
+{
+    Server.Always("*", Answer::Redirect(Cloud.CloudStorage.Url("clip")));
+    Cloud.CloudStorage.Always("*", Answer::Text(QByteArray(300'000, 'v')));
+
+    std::pair<qint64, qint64> progress;
+    const auto note = [&](qint64 received, qint64 total) { progress = {received, total}; };
+    EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("clip")}, note)).Body.size(), 300'000);
+    EXPECT_THAT(progress, testing::Pair(300'000, 300'000));
+
+    EXPECT_THROW(Await(HttpClient::Send({"GET", Server.Url("clip"), {{"X-API-TOKEN", "t"}}})), TransportException);
+    EXPECT_THROW(Await(HttpClient::Send({"GET", Cloud.CloudStorage.Url(), {{"X-Name", "a\r\nX-More: b"}}})), Exception);
+    EXPECT_EQ(Cloud.CloudStorage.Count(), 1);
+}
+
+class HttpLineStreamTest : public HttpClientTest
+{
+protected:
+    void Listen(Duration silenceTimeout = Patience)
+    {
+        Reader.emplace(Server.Url("feed"), silenceTimeout);
+        QObject::connect(&*Reader, &HttpLineStream::lineReceived, [this](const QByteArray& line) { Heard << line; });
+        QObject::connect(&*Reader, &HttpLineStream::ended, [this](const QString& reason) { Heard << reason; });
+    }
+
+    void Open()
+    {
+        Server.Once("*", Answer::Streamed("text/plain", [this](auto stream) { Writer = stream; }));
+        Listen();
+        ASSERT_TRUE(Eventually([this] { return Writer != nullptr; }));
+    }
+
+    bool Hears(int count)
+    {
+        return Eventually([&] { return Heard.size() >= count; });
+    }
+
+    std::shared_ptr<Sandbox::Stream> Writer;
+    std::optional<HttpLineStream> Reader;
+    QStringList Heard;
+};
+
+TEST_F(HttpLineStreamTest, WholeLinesArriveAsTheyAreSent)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Writer->Write("one\r\ntw");
+    ASSERT_TRUE(Hears(1));
+    Writer->Write("o\nthree\nunfinished");
+    Writer->End();
+    ASSERT_TRUE(Hears(4));
+    EXPECT_THAT(Heard, ElementsAre("one", "two", "three", "The answer ended with status 200"));
+}
+
+TEST_F(HttpLineStreamTest, AHandlerMayHangUp)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    QObject::connect(&*Reader, &HttpLineStream::lineReceived, [this] { Reader.reset(); });
+    Writer->Write("one\ntwo\n");
+    EXPECT_TRUE(Eventually([this] { return !Writer->IsOpen(); }));
+    EXPECT_THAT(Heard, ElementsAre("one"));
+}
+
+TEST_F(HttpLineStreamTest, ARefusalSilenceOrAnEndlessLineEndsIt)
+{
+    Server.Once("*", Answer::Text("not a message\n", 500));
+    Listen();
+    ASSERT_TRUE(Hears(1));
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Writer->Write(QByteArray(2'000'000, 'x'));
+    ASSERT_TRUE(Hears(2));
+
+    Server.Once("*", Answer::Hang());
+    Listen(200ms);
+    ASSERT_TRUE(Hears(3));
+    EXPECT_THAT(Heard, ElementsAre("The answer ended with status 500", "A line of the answer is too long",
+                                   "No answer from 127.0.0.1: The server stopped answering"));
+}
+
+} // namespace
+} // namespace Pevra::Testing
