@@ -11,7 +11,7 @@ from gi.repository import GLib
 from PIL import ImageGrab
 from Xlib import X, display, protocol
 
-PATIENCE = 12  # seconds; long enough for a busy machine
+PATIENCE = 60  # seconds; long enough for a busy machine
 FIELDS = (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)
 
 
@@ -59,6 +59,7 @@ class Visitor:
         with open(self._folder / "pevra.log", "a") as log:
             self._pevra = subprocess.Popen(["pevra"], stdout=log, stderr=log)
         self._await("a window", self._window)
+        self._await("something drawn in it", lambda: self._picture(self._window()).getcolors(16) is None)
         run("xdotool", "windowfocus", "--sync", self._window_id())  # There is no window manager to do it.
 
     def close(self):

@@ -11,6 +11,7 @@ T.TextField {
     property alias label: caption.text
     property string hint
     property string feedback
+    property string accessibleDescription: note.text
     property alias submitCommand: submit.command
     property alias submitParameter: submit.commandParameter
 
@@ -31,7 +32,9 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     Accessible.name: label
-    Accessible.description: note.text
+
+    // Bound this late because a TextField overwrites the description with its placeholder as it completes.
+    Component.onCompleted: Accessible.description = Qt.binding(() => accessibleDescription)
 
     background: FieldBox {
         active: field.activeFocus

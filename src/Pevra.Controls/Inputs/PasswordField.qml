@@ -6,5 +6,5 @@ FormField {
     echoMode: TextInput.Password
     passwordCharacter: "•"
     // Qt blanks the accessible name of a password field, so the description carries the label.
-    Accessible.description: label
+    accessibleDescription: label
 }
