@@ -29,7 +29,7 @@ QString CommandList(const World& world)
 {
     QStringList lines;
     for (const WorldCommand& command : world.Commands())
-        lines << Format("  {0}  {1}", command.Usage.leftJustified(26), command.Help);
+        lines << Format("  {0}\n      {1}", command.Usage, command.Help);
     return lines.join('\n');
 }
 

@@ -84,7 +84,7 @@ class Visitor:
         self._await(f'"{text}" to go', lambda: self._window() and not self._find(text))
 
     def sees_moving_picture(self):
-        """The middle of the window changes several times over, and over more of it than a spinner covers."""
+        """The window changes several times over, and over more of it than a spinner covers."""
         window = self._window()
         frames = []
 
