@@ -1,8 +1,10 @@
 #include "World.h"
 
+#include "Accounts/AccountSettings.h"
 #include "Accounts/Accounts.h"
 #include "Control.h"
 #include "Devices/Chimes.h"
+#include "Devices/Sharing.h"
 #include "Events/Recordings.h"
 #include "Maps/GeoClue.h"
 #include "Maps/Geocoder.h"
@@ -25,6 +27,8 @@ void World::_addFeatures()
     _add<SetupRecords>();
     _add<Accounts>();
     _add<Devices>();
+    _add<AccountSettings>();
+    _add<Sharing>();
     _add<Chimes>();
     _add<Events>();
     _add<Recordings>();

@@ -55,11 +55,17 @@ Account* Accounts::FindByToken(const QString& token)
 
 Account& Accounts::Authenticate(const Request& request)
 {
+    Account& account = AuthenticateByToken(request);
+    if (request.Require("api_version") != "9")
+        throw Refusal::Invalid("api_version", "is not supported");
+    return account;
+}
+
+Account& Accounts::AuthenticateByToken(const Request& request)
+{
     Account* account = FindByToken(request.Field("auth_token").value_or(QString()));
     if (!account)
         throw Refusal(401, "You need to log in before continuing.");
-    if (request.Require("api_version") != "9")
-        throw Refusal::Invalid("api_version", "is not supported");
     return *account;
 }
 
@@ -70,6 +76,8 @@ QString Accounts::IssueToken(Account& account)
 
 void Accounts::CheckEmail(const QString& email, const Account* owner)
 {
+    if (email.isEmpty())
+        throw Refusal::Invalid("email", "can't be blank");
     if (!email.contains(QRegularExpression(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)")))
         throw Refusal::Invalid("email", "is invalid");
     if (const Account* holder = FindByEmail(email); holder && holder != owner)
@@ -78,6 +86,8 @@ void Accounts::CheckEmail(const QString& email, const Account* owner)
 
 void Accounts::CheckPassword(const QString& password, const QString& confirmation)
 {
+    if (password.isEmpty())
+        throw Refusal::Invalid("password", "can't be blank");
     if (password.size() < ShortestPassword)
         throw Refusal::Invalid("password", Format("is too short (minimum is {0} characters)", ShortestPassword));
     if (password != confirmation)

@@ -27,6 +27,8 @@ public:
 
     /// Whose request this is; refuses a wrong "auth_token" with 401 and a wrong "api_version" with 422.
     Account& Authenticate(const Request& request);
+    /// The same for the routes that take no "api_version".
+    Account& AuthenticateByToken(const Request& request);
     /// Signs the account in without a request.
     QString IssueToken(Account& account);
 

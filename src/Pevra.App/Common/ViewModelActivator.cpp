@@ -6,11 +6,13 @@ namespace Pevra {
 
 // Each feature lists its pages in a file beside its view models.
 void AddSetupPages(ViewModelActivator& pages);
+void AddAccountPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
 ViewModelActivator::ViewModelActivator()
 {
     AddSetupPages(*this);
+    AddAccountPages(*this);
     AddWelcomePages(*this);
 }
 

@@ -48,6 +48,7 @@ PevraPage {
             command: vm.PerformLogin
         }
         ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
             spacing: 0
 
             LinkButton {

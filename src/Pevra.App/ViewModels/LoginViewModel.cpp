@@ -22,21 +22,16 @@ Task<> LoginViewModel::_performLogin()
         co_return;
     // A sign-in that succeeds after the user went back must not leave them on the welcome page.
     const auto finishing = KeepAlive();
+    const auto processing = Busy(IsProcessing);
     try {
-        const auto processing = Busy(IsProcessing);
         co_await _sessionService->Login(Login, Password);
+        _nextPage ? _frame->Root()->Navigate(*_nextPage) : _frame->Home();
     } catch (const PevraApiException& refusal) {
         Feedback = MessageOf(refusal);
-        co_return;
     } catch (const std::exception& error) {
         Feedback = Resources::Text("LoginViewModel__performLogin_An_unknown_error_has_occurred");
         _log.Error(error, "Exception in PerformLogin");
-        co_return;
     }
-    if (_nextPage)
-        _frame->Root()->Navigate(*_nextPage);
-    else
-        _frame->Home();
 }
 
 void LoginViewModel::_resetPassword()

@@ -14,6 +14,7 @@
 #include "Pevra.Services/Setup/DeviceNetworkService.h"
 #include "Pevra.Services/Setup/DeviceSetupService.h"
 #include "Pevra.Services/UserHardwareService.h"
+#include "Pevra.Services/UserService.h"
 
 namespace Pevra {
 
@@ -24,6 +25,7 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IDeviceNetworkService, DeviceNetworkService>();
     bindings.Bind<IDeviceSetupService, DeviceSetupService>();
     bindings.Bind<ISessionService, SessionService>(Scope::PerContainer);
+    bindings.Bind<IUserService, UserService>();
     bindings.Bind<IPevraDeviceService, PevraDeviceService>();
     bindings.Bind<IDingService, DingService>();
     bindings.Bind<IChimeService, ChimeService>();
