@@ -2,6 +2,7 @@
 
 #include "Accounts/AccountSettings.h"
 #include "Accounts/Accounts.h"
+#include "Billing/Subscriptions.h"
 #include "Control.h"
 #include "Devices/Chimes.h"
 #include "Devices/Sharing.h"
@@ -29,6 +30,8 @@ void World::_addFeatures()
     _add<Devices>();
     _add<AccountSettings>();
     _add<Sharing>();
+    _add<PaymentService>();
+    _add<Subscriptions>();
     _add<Chimes>();
     _add<Events>();
     _add<Recordings>();

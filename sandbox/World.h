@@ -44,7 +44,7 @@ public:
     /// Under /clients_api/: over HTTPS as the production host, over HTTP as the development host.
     Host Api{"/clients_api/"};
     /// On one port as the production host and on another as the staging host.
-    Host Billing;
+    Host Billing{"/store/api/"};
     Host Payments;
     Host Site;
     Host Support;

@@ -12,7 +12,7 @@ class ICardTokenizationService
 public:
     virtual ~ICardTokenizationService() = default;
 
-    /// The id of the card's payment token.
+    /// Stores the card with the account. Gives the id of its payment token, or an empty text when anything failed.
     virtual Task<QString> Tokenize(QString creditCardNumber, int expirationMonth, int expirationYear, QString cvv,
                                    QString name, QString address1, QString address2, QString city, QString state,
                                    QString zip, QString country) = 0;

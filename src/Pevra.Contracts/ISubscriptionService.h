@@ -11,7 +11,9 @@ class ISubscriptionService
 public:
     virtual ~ISubscriptionService() = default;
 
-    virtual Task<SubscriptionStatus> Status() = 0;
+    /// None when it cannot be read.
+    virtual Task<std::optional<SubscriptionStatus>> Status() = 0;
+    /// These three give false when the change was not made.
     virtual Task<bool> SelectPlan(qint64 planId) = 0;
     virtual Task<bool> SelectDevice(qint64 deviceId) = 0;
     virtual Task<bool> RemoveDevice(qint64 deviceId) = 0;

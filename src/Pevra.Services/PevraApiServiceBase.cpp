@@ -27,14 +27,6 @@ QString WithoutTokenOf(const HttpRequest& request, QString refusal)
     return refusal.replace(token, "***").replace(QUrl::fromPercentEncoding(token.toUtf8()), "***");
 }
 
-Json Parse(const QString& text, Json::value_t kind, const QString& complaint)
-{
-    auto value = ParseJson(text);
-    if (!value || value->type() != kind)
-        throw Exception(complaint + MaskSecrets(text));
-    return std::move(*value);
-}
-
 QString PathOf(const HttpRequest& request)
 {
     return request.Url.path(QUrl::FullyEncoded);
@@ -75,7 +67,7 @@ Task<> PevraApiServiceBase::Request(HttpRequest request)
 
 Task<Json> PevraApiServiceBase::RequestObject(HttpRequest request)
 {
-    co_return Parse(co_await RequestRawJson(request), Json::value_t::object, "Unable to parse JSON object: ");
+    co_return ParseObject(co_await RequestRawJson(request));
 }
 
 Task<Json> PevraApiServiceBase::RequestArray(HttpRequest request)
@@ -98,16 +90,6 @@ Task<Media> PevraApiServiceBase::RequestMedia(HttpRequest request, HttpClient::P
         throw Exception("The answer has no content type");
     _log.Info("{0} to {1} returns {2} media", request.Method, PathOf(request), *contentType);
     co_return Media{*contentType, response.Body};
-}
-
-Task<std::optional<Json>> PevraApiServiceBase::OrLogged(Task<Json> answer, QString message)
-{
-    try {
-        co_return co_await answer;
-    } catch (const std::exception& error) {
-        _log.Error(error, message);
-    }
-    co_return std::nullopt;
 }
 
 } // namespace Pevra

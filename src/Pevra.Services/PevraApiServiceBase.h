@@ -28,9 +28,6 @@ protected:
     Task<Json> RequestObject(HttpRequest request);
     Task<Json> RequestArray(HttpRequest request);
     Task<Media> RequestMedia(HttpRequest request, HttpClient::Progress progress = {});
-
-    /// The answer, or none once the request's failure has been logged as an error with the message.
-    Task<std::optional<Json>> OrLogged(Task<Json> answer, QString message);
 };
 
 } // namespace Pevra

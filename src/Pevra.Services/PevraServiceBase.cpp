@@ -1,6 +1,7 @@
 #include "PevraServiceBase.h"
 
 #include "Pevra.Toolkit/Collections.h"
+#include "Pevra.Toolkit/Secrets.h"
 
 namespace Pevra {
 
@@ -12,6 +13,29 @@ QUrl PevraServiceBase::QueryString(const QString& path, const RequestParams& pro
 {
     const auto hasValue = [](const RequestParam& property) { return property.Value.has_value(); };
     return Uri(path + '?' + FormText(Filter(properties, hasValue)));
+}
+
+Json PevraServiceBase::Parse(const QString& text, Json::value_t kind, const QString& complaint)
+{
+    auto value = ParseJson(text);
+    if (!value || value->type() != kind)
+        throw Exception(complaint + MaskSecrets(text));
+    return std::move(*value);
+}
+
+Json PevraServiceBase::ParseObject(const QString& text)
+{
+    return Parse(text, Json::value_t::object, "Unable to parse JSON object: ");
+}
+
+Task<std::optional<Json>> PevraServiceBase::OrLogged(Task<Json> answer, QString message)
+{
+    try {
+        co_return co_await answer;
+    } catch (const std::exception& error) {
+        _log.Error(error, message);
+    }
+    co_return std::nullopt;
 }
 
 QUrl PevraServiceBase::_absolute(const QString& relative) const

@@ -3,8 +3,10 @@
 #include "RequestParam.h"
 
 #include "Pevra.Contracts/IConfigurationService.h"
+#include "Pevra.Toolkit/Json.h"
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Owner.h"
+#include "Pevra.Toolkit/Task.h"
 
 namespace Pevra {
 
@@ -27,6 +29,13 @@ protected:
 
     /// The address of a path with a query of those properties that have a value.
     QUrl QueryString(const QString& path, const RequestParams& properties) const;
+
+    /// An answer's text as JSON of that kind; anything else fails with the complaint and the masked text.
+    static Json Parse(const QString& text, Json::value_t kind, const QString& complaint);
+    static Json ParseObject(const QString& text);
+
+    /// The answer, or none once the request's failure has been logged as an error with the message.
+    Task<std::optional<Json>> OrLogged(Task<Json> answer, QString message);
 
     const Logger _log;
     const std::shared_ptr<IConfigurationService> _configurationService;

@@ -13,6 +13,10 @@
 #include "Pevra.Services/SessionService.h"
 #include "Pevra.Services/Setup/DeviceNetworkService.h"
 #include "Pevra.Services/Setup/DeviceSetupService.h"
+#include "Pevra.Services/Subscription/CreditCardService.h"
+#include "Pevra.Services/Subscription/NotificationService.h"
+#include "Pevra.Services/Subscription/StripeCardTokenizationService.h"
+#include "Pevra.Services/Subscription/SubscriptionService.h"
 #include "Pevra.Services/UserHardwareService.h"
 #include "Pevra.Services/UserService.h"
 
@@ -35,6 +39,10 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<INavigationService, NavigationService>(Scope::PerContainer);
     bindings.Bind<IPevraIpcService, PevraIpcService>();
     bindings.Bind<IPevraStringFunctions, PevraStringFunctions>();
+    bindings.Bind<INotificationService, NotificationService>();
+    bindings.Bind<ISubscriptionService, SubscriptionService>();
+    bindings.Bind<ICardTokenizationService, StripeCardTokenizationService>();
+    bindings.Bind<ICreditCardService, CreditCardService>();
 }
 
 } // namespace Pevra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Pevra.Contracts/ICardTokenizationService.h"
+#include "PevraSubscriptionServiceBase.h"
+
+namespace Pevra {
+
+/// Sends a card to the payment service, and the token that it gives to the billing service.
+class StripeCardTokenizationService : public PevraSubscriptionServiceBase, public ICardTokenizationService
+{
+public:
+    StripeCardTokenizationService(std::shared_ptr<IConfigurationService> configurationService,
+                                  std::shared_ptr<ISessionService> sessionService);
+
+    Task<QString> Tokenize(QString creditCardNumber, int expirationMonth, int expirationYear, QString cvv, QString name,
+                           QString address1, QString address2, QString city, QString state, QString zip,
+                           QString country) override;
+    Task<> Add(QString tokenId) override;
+
+private:
+    /// That of the environment in which the service was made.
+    const QString _publishableKey;
+};
+
+} // namespace Pevra
