@@ -1,8 +1,13 @@
 #include "PevraAppBindings.h"
 
+#include "Activators/PevraAppActivator.h"
 #include "AppBootstrapper.h"
 #include "DeviceSetupWorkflow.h"
 #include "FrameLocator.h"
+#include "LinkModelService.h"
+#include "Navigation/DeviceNavigation.h"
+#include "Navigation/MainNavigation.h"
+#include "Navigation/MotionSettingsNavigation.h"
 #include "Pevra.Toolkit/Messenger.h"
 
 namespace Pevra {
@@ -13,6 +18,11 @@ void PevraAppBindings::Load(Bindings& bindings)
     bindings.Bind<IAppBootstrapper, AppBootstrapper>(Scope::PerContainer);
     bindings.Bind<IFrameLocator, FrameLocator>(Scope::PerContainer);
     bindings.Bind<IDeviceSetupWorkflow, DeviceSetupWorkflow>();
+    bindings.Bind<IActivator, PevraAppActivator>();
+    bindings.Bind<ILinkModelService, LinkModelService>();
+    bindings.Bind<MainNavigation>(Scope::PerContainer);
+    bindings.Bind<DeviceNavigation>(Scope::PerContainer);
+    bindings.Bind<MotionSettingsNavigation>(Scope::PerContainer);
 }
 
 } // namespace Pevra

@@ -7,12 +7,14 @@ namespace Pevra {
 // Each feature lists its pages in a file beside its view models.
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
+void AddMainPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
 ViewModelActivator::ViewModelActivator()
 {
     AddSetupPages(*this);
     AddAccountPages(*this);
+    AddMainPages(*this);
     AddWelcomePages(*this);
 }
 

@@ -11,12 +11,13 @@ PevraPage {
     hasTitleBar: false
     color: Theme.surface
 
-    Rectangle {
+    VideoPlayer {
         id: splash
         width: page.isWide ? page.width - 420 : page.width
         height: page.isWide ? page.height : Math.max(0, page.height - 360)
-        color: Theme.stage
-        clip: true
+        source: vm.SplashVideo
+        ambient: true
+        cropped: true
     }
 
     FormColumn {

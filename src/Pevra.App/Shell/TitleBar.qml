@@ -9,6 +9,8 @@ Rectangle {
     property string title
     property bool busy
     property bool hasBackButton
+    // Opens a side menu that has no room of its own.
+    property QtObject menuCommand
     property alias actions: actionRow.data
 
     readonly property color foreground: ApplicationView.TitleBarForeground.valid ? ApplicationView.TitleBarForeground
@@ -19,7 +21,7 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: bar.hasBackButton ? Theme.spaceS : Theme.spaceXL
+        anchors.leftMargin: bar.hasBackButton || bar.menuCommand ? Theme.spaceS : Theme.spaceXL
         anchors.rightMargin: Theme.spaceM
         spacing: Theme.spaceS
 
@@ -29,6 +31,13 @@ Rectangle {
             color: bar.foreground
             text: Resources.Text("PevraCodeString_Back")
             onClicked: ApplicationView.backRequested()
+        }
+        IconButton {
+            visible: bar.menuCommand !== null && !bar.hasBackButton
+            glyph: Icons.menu
+            color: bar.foreground
+            text: Resources.Text("SidebarMenu_Open")
+            command: bar.menuCommand
         }
         LineText {
             text: bar.title

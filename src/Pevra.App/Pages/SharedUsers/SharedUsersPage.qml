@@ -73,7 +73,7 @@ PevraPage {
         anchors.fill: parent
         visible: page.isEmpty && !vm.IsLoaded && !vm.IsLoading
         title: Resources.Text("SharedUsersPage_Failed")
-        actionText: Resources.Text("SharedUsersPage_Retry")
+        actionText: Resources.Text("PevraCodeString_Try_again")
         command: vm.Refresh
     }
 }

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Pevra.App
+import Pevra.Controls
+
+// An activity list on its card, with its filters, its selection bar and its empty states. The page puts
+// HistoryActions into its title bar.
+Card {
+    id: view
+
+    // A HistoryViewModelBase.
+    required property QtObject vm
+    // The page is still finding out whether there are any events.
+    property bool loading
+
+    readonly property bool isNarrow: width < Theme.narrowWidth
+    readonly property bool isSelecting: selecting.Convert(vm.DisplayMode)
+
+    component FilterChip: Chip {
+        id: chip
+
+        // The name of a FilterCriteria.
+        required property string criteria
+        required property QtObject vm
+
+        text: Resources.Text("HistoryView_Filter_" + criteria)
+        selected: converter.Convert(vm.FilterCriteria)
+        command: vm.Filter
+        commandParameter: criteria
+
+        CriteriaToVisibilityConverter {
+            id: converter
+            matching: chip.criteria
+        }
+    }
+
+    Layout.fillHeight: true
+    padding: 1
+    spacing: 0
+
+    HistoryDisplayModeToVisibilityConverter {
+        id: selecting
+        reverse: true
+    }
+
+    RowLayout {
+        Layout.margins: Theme.spaceM
+        Layout.leftMargin: view.isNarrow ? Theme.spaceM : Theme.spaceL + Theme.spaceXS
+        Layout.fillHeight: false
+        spacing: view.isNarrow ? 6 : Theme.spaceS
+
+        LineText {
+            visible: !view.isNarrow
+            text: Resources.Text("HistoryView_Title")
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+        }
+        FilterChip {
+            criteria: "AllActivity"
+            vm: view.vm
+        }
+        FilterChip {
+            visible: vm.DisplayCallsFilter
+            criteria: "Calls"
+            vm: view.vm
+        }
+        FilterChip {
+            criteria: "Motion"
+            vm: view.vm
+        }
+        FilterChip {
+            id: liveViewFilter
+            visible: vm.DisplayLiveViewFilter
+            criteria: "LiveView"
+            vm: view.vm
+        }
+    }
+    Divider {}
+
+    ListView {
+        id: list
+
+        function moveFocus(step) {
+            currentIndex = Math.max(0, Math.min(count - 1, currentIndex + step))
+            positionViewAtIndex(currentIndex, ListView.Contain)
+            currentItem?.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        objectName: "HistoryList"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        model: view.vm.History
+        topMargin: Theme.spaceXS
+        clip: true
+        pixelAligned: true
+        reuseItems: true
+        highlightFollowsCurrentItem: false
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: ThinScrollBar {}
+        Keys.onUpPressed: moveFocus(-1)
+        Keys.onDownPressed: moveFocus(1)
+        Accessible.role: Accessible.List
+        Accessible.name: Resources.Text("HistoryView_Title")
+
+        delegate: HistoryRow {
+            required property var modelData
+
+            width: list.width
+            entry: modelData
+            narrow: view.isNarrow
+            selecting: view.isSelecting
+            command: view.vm.SelectedHistoryEntryChanged
+            // The list is one stop for Tab; the arrow keys move within it.
+            activeFocusOnTab: ListView.isCurrentItem || activeFocus
+        }
+
+        footer: Item {
+            width: list.width
+            height: 48
+
+            Spinner {
+                anchors.centerIn: parent
+                visible: view.vm.IsLazyLoading && list.count > 0
+                size: 22
+            }
+        }
+
+        Loader {
+            parent: list
+            anchors.fill: parent
+            active: view.vm.History.IsEmpty
+            sourceComponent: view.vm.IsLazyLoading ? loadingState
+                           : view.vm.HasNoResults ? noEventsState
+                           : view.vm.IsResultSetEmpty ? noMatchState
+                           : view.loading ? loadingState : errorState
+        }
+    }
+
+    Divider { visible: view.isSelecting }
+    HistorySelectionBar {
+        visible: view.isSelecting
+        vm: view.vm
+        narrow: view.isNarrow
+    }
+
+    Component {
+        id: loadingState
+
+        LoadingState {}
+    }
+    Component {
+        id: noEventsState
+
+        EmptyState {
+            glyph: Icons.history
+            title: Resources.Text("HistoryView_No_events")
+            text: Resources.Text("HistoryView_No_events_hint")
+            actionText: Resources.Text("HistoryView_Tutorial")
+            command: view.vm.Tutorial
+        }
+    }
+    Component {
+        id: noMatchState
+
+        EmptyState {
+            glyph: Icons.filter
+            title: Resources.Text("HistoryView_No_match")
+            text: Resources.Text("HistoryView_No_match_hint")
+            actionText: Resources.Text("HistoryView_Tutorial")
+            command: liveViewFilter.selected ? view.vm.LiveViewTutorial : view.vm.Tutorial
+        }
+    }
+    Component {
+        id: errorState
+
+        ErrorState {
+            title: Resources.Text("HistoryView_Failed")
+            actionText: Resources.Text("PevraCodeString_Try_again")
+            command: view.vm.Refresh
+        }
+    }
+}

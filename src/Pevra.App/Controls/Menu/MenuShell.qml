@@ -1,0 +1,67 @@
+import QtQuick
+import Pevra.App
+import Pevra.Controls
+
+// A side menu and the inner frame in which its links open. In a wide window the closed menu is a rail of icons; in a
+// narrow one it is gone, and the title bar of the inner page has the button that slides it over the page.
+FocusScope {
+    id: shell
+
+    // A PevraAdaptiveViewModelBase with the command FollowLink.
+    required property QtObject vm
+    // Above and below the links of the open menu.
+    property alias header: menu.header
+    property alias footer: menu.footer
+    property bool menuHidden
+
+    readonly property bool docked: vm.IsWideLayout && !menuHidden
+    readonly property bool covering: vm.IsMenuOpen && !vm.IsWideLayout && !menuHidden
+
+    signal navigated()
+
+    onCoveringChanged: (covering ? menu : frame).focus = true
+
+    SidebarMenu {
+        id: menu
+        z: 1
+        x: shell.docked || shell.covering ? 0 : -width
+        height: parent.height
+        visible: x > -width
+        vm: shell.vm
+        compact: shell.docked && !shell.vm.IsMenuOpen
+        Keys.onEscapePressed: if (shell.covering) shell.vm.ToggleMenuOpen.Execute()
+
+        Behavior on x {
+            enabled: !shell.docked
+            NumberAnimation {
+                duration: Theme.quick
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    PageFrame {
+        id: frame
+
+        // For the title bar of the page that shows.
+        readonly property QtObject menuCommand: shell.docked || shell.menuHidden ? null : shell.vm.ToggleMenuOpen
+
+        anchors.fill: parent
+        anchors.leftMargin: shell.docked ? menu.width : 0
+        focus: true
+        onNavigated: shell.navigated()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: shell.covering
+        hoverEnabled: true
+        onClicked: shell.vm.ToggleMenuOpen.Execute()
+        onWheel: wheel => wheel.accepted = true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
+    }
+}

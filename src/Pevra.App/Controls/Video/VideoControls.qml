@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+// What lies over a video: a click anywhere plays or pauses, and a bar at the bottom seeks and mutes.
+Item {
+    id: controls
+
+    // A VideoSurface, which may go a moment before its controls do.
+    required property Item surface
+
+    readonly property bool playing: surface?.playing ?? false
+    readonly property bool muted: surface?.muted ?? false
+    readonly property real position: surface?.position ?? 0
+    readonly property real duration: surface?.duration ?? 0
+
+    function toggle() {
+        playing ? surface.pause() : surface.play()
+    }
+
+    function clock(milliseconds) {
+        const seconds = Math.round(milliseconds / 1000)
+        return Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0")
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        anchors.bottomMargin: parent.height - bar.y
+        onClicked: controls.toggle()
+    }
+
+    Rectangle {
+        id: bar
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spaceM
+        width: Math.min(Theme.contentWidth, parent.width - 2 * Theme.spaceM)
+        height: 48
+        radius: height / 2
+        color: Theme.stageControl
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.spaceXS
+            spacing: Theme.spaceS
+
+            IconButton {
+                glyph: controls.playing ? Icons.pause : Icons.play
+                filled: true
+                color: Theme.stageText
+                text: Resources.Text(controls.playing ? "VideoPlayer_Pause" : "VideoPlayer_Play")
+                onClicked: controls.toggle()
+            }
+            PlainSlider {
+                id: seekBar
+                label: Resources.Text("VideoPlayer_Position")
+                trackColor: Theme.stageTextMuted
+                to: controls.duration
+                stepSize: Math.min(5000, controls.duration / 10)
+                snapMode: PlainSlider.NoSnap
+                onMoved: controls.surface.seek(value)
+
+                Binding on value {
+                    when: !seekBar.pressed
+                    value: controls.position
+                    restoreMode: Binding.RestoreNone
+                }
+            }
+            LineText {
+                Layout.fillWidth: false
+                Layout.preferredWidth: 76
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideNone
+                text: controls.clock(controls.position) + " / " + controls.clock(controls.duration)
+                color: Theme.stageText
+                font.pixelSize: Theme.fontCaption
+            }
+            IconButton {
+                glyph: controls.muted ? Icons.speakerOff : Icons.speaker
+                color: Theme.stageText
+                text: Resources.Text(controls.muted ? "VideoPlayer_Unmute" : "VideoPlayer_Mute")
+                onClicked: controls.surface.muted = !controls.muted
+            }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "HistoryViewModel.h"
+
+#include "Pevra.App/Models/NetworkConnectivityModel.h"
+#include "Pevra.App/Pages.h"
+
+namespace Pevra {
+
+HistoryViewModel::HistoryViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
+                                   std::shared_ptr<IDingService> dingService, std::shared_ptr<IActivator> activator,
+                                   std::shared_ptr<IPevraDeviceService> pevraDeviceService,
+                                   std::shared_ptr<INotificationService> notificationService,
+                                   std::shared_ptr<ISessionService> sessionService,
+                                   std::shared_ptr<IUserHardwareService> userHardwareService,
+                                   std::shared_ptr<HistoryLoader> historyLoader, std::shared_ptr<PevraVideos> videos)
+    : HistoryViewModelBase(std::move(messenger), std::move(frame), std::move(dingService), std::move(historyLoader),
+                           std::move(videos)),
+      _activator(std::move(activator)), _pevraDeviceService(std::move(pevraDeviceService)),
+      _notificationService(std::move(notificationService)), _sessionService(std::move(sessionService)),
+      _userHardwareService(std::move(userHardwareService))
+{
+    connect(&_network, &NetworkInformation::networkStatusChanged, this, [this] {
+        if (NoInternetConnection)
+            Load.Execute();
+    });
+}
+
+void HistoryViewModel::Cleanup()
+{
+    _timer.Stop();
+    _network.disconnect(this);
+    HistoryViewModelBase::Cleanup();
+}
+
+Task<> HistoryViewModel::UpdateModels()
+{
+    if (!_sessionService->IsLoggedIn()) {
+        _timer.Stop();
+        co_return;
+    }
+
+    const bool isOnline = co_await NetworkInformation::HasInternetAccess();
+    if (!isOnline && !History->IsEmpty())
+        co_return;
+    IsLoaded = isOnline;
+    NoInternetConnection = !isOnline;
+    _messenger->Send(NetworkConnectivityModel{isOnline});
+    if (!isOnline) {
+        HasNoResults = false;
+        co_return;
+    }
+
+    co_await _logged(_updateDevices(), "UpdateModels Devices");
+    co_await _logged(_updateNotification(), "UpdateModels Notification");
+    co_await _logged(_updateHistory(), "UpdateModels history");
+}
+
+Task<> HistoryViewModel::_load()
+{
+    const auto loading = Busy(IsLoading);
+    co_await _logged(UpdateModels(), "initial UpdateModels()");
+    _timer.Start();
+}
+
+void HistoryViewModel::_selectedDeviceChanged(std::shared_ptr<PorchletModel> tile)
+{
+    if (!tile)
+        return;
+    if (tile->IsAddDevice)
+        (_userHardwareService->IsPhone() ? _frame->Root() : _frame->Current())->Navigate(Pages::DeviceSetupStartPage);
+    else if (tile->Model->Kind == "chime" || tile->Model->Kind == "chime_max")
+        _frame->Current()->Navigate(Pages::ChimeSettingsPage, tile->Model);
+    else
+        _frame->Root()->Navigate(Pages::DevicePage, tile->Model);
+}
+
+Task<> HistoryViewModel::_followNotification()
+{
+    if (!NotificationLink->isEmpty())
+        co_await _activator->Go(NotificationLink);
+}
+
+Task<> HistoryViewModel::_logged(Task<> step, QString name)
+{
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        _log.Error(error, "Error on {0}", name);
+    }
+}
+
+Task<> HistoryViewModel::_updateDevices()
+{
+    const auto devices = co_await _pevraDeviceService->List();
+    if (Devices.IsEmpty()) {
+        const auto addTile = std::make_shared<PorchletModel>();
+        addTile->IsAddDevice = true;
+        Devices.Add(addTile);
+    }
+    for (const auto& device : devices) {
+        const auto tile = PorchletModel::FromPorchlet(device);
+        if (std::ranges::any_of(Devices, [&](const auto& known) { return *known == *tile; }))
+            continue;
+        Devices.Insert(Devices.Count() - 1, {tile});
+        OfferFiltersFor(*device);
+        _messenger->Send(device);
+    }
+}
+
+Task<> HistoryViewModel::_updateNotification()
+{
+    auto hide = qScopeGuard([this] { ShowNotification = false; });
+    const auto notice = co_await _notificationService->Get();
+    if (!notice || notice->Message.isEmpty() || notice->NotificationType != "warning")
+        co_return;
+    hide.dismiss();
+    NotificationMessage = notice->Message;
+    NotificationLink = notice->Url.isEmpty() ? notice->ActionLink : notice->Url;
+    ShowNotification = true;
+    _messenger->Send(*notice);
+}
+
+Task<> HistoryViewModel::_updateHistory()
+{
+    const auto newest = co_await _pevraDeviceService->History();
+    History->MergeNewest(newest);
+    HasNoResults = IsLoaded && newest.empty() && History->All().empty();
+    if (!HasNoResults)
+        ResetHistory();
+}
+
+} // namespace Pevra
+
+#include "moc_HistoryViewModel.cpp"

@@ -1,0 +1,21 @@
+#include "VideoViewModel.h"
+
+#include "Pevra.App/Models/CollapseSidebarRequest.h"
+
+namespace Pevra {
+
+void VideoViewModel::Initialize(const std::any& parameter)
+{
+    Source = ParameterAs<QUrl>(parameter).value();
+    _messenger->Send(CollapseSidebarRequest{.Collapse = true});
+}
+
+void VideoViewModel::Cleanup()
+{
+    _messenger->Send(CollapseSidebarRequest{.Resume = true});
+    PevraViewModelBase::Cleanup();
+}
+
+} // namespace Pevra
+
+#include "moc_VideoViewModel.cpp"
