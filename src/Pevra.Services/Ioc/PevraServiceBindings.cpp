@@ -5,6 +5,7 @@
 #include "Pevra.Services/Devices/ChimeService.h"
 #include "Pevra.Services/Devices/DingService.h"
 #include "Pevra.Services/Devices/PevraDeviceService.h"
+#include "Pevra.Services/IncomingDingAgent.h"
 #include "Pevra.Services/LiveTileService.h"
 #include "Pevra.Services/NavigationService.h"
 #include "Pevra.Services/PevraIpcService.h"
@@ -33,6 +34,7 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IPevraDeviceService, PevraDeviceService>();
     bindings.Bind<IDingService, DingService>();
     bindings.Bind<IChimeService, ChimeService>();
+    bindings.Bind<IIncomingDingAgent, IncomingDingAgent>(Scope::PerContainer);
     bindings.Bind<IAppMetadataService, AppMetadataService>(Scope::PerContainer);
     bindings.Bind<ILiveTileService, LiveTileService>();
     bindings.Bind<IPushNotificationService, PushNotificationService>();

@@ -1,0 +1,99 @@
+#include "Call.h"
+#include "Core.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Pevra {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto SetUpPumpInterval = 2ms;
+constexpr auto PumpInterval = 50ms;
+/// How long the library is still pumped after the last call, so that it can finish saying goodbye.
+constexpr auto Linger = 1s;
+
+class CallEngine final : public ICallEngine
+{
+public:
+    CallEngine(const CallEngineSettings& settings, ICallEngineListener& listener)
+        : _listener(listener), _core(settings, listener)
+    {}
+
+    void Dial(CallId id, const DialRequest& request) override
+    {
+        _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _listener);
+    }
+
+    void MuteMicrophone(CallId id, bool isMuted) override
+    {
+        if (auto* call = _find(id))
+            linphone_call_set_microphone_muted(call->Get(), isMuted);
+    }
+
+    void MuteSpeaker(CallId id, bool isMuted) override
+    {
+        if (auto* call = _find(id))
+            linphone_call_set_speaker_muted(call->Get(), isMuted);
+    }
+
+    bool Pause(CallId id) override
+    {
+        auto* call = _find(id);
+        return call && linphone_call_pause(call->Get()) == 0;
+    }
+
+    bool Resume(CallId id) override
+    {
+        auto* call = _find(id);
+        return call && linphone_call_resume(call->Get()) == 0;
+    }
+
+    bool Hangup(CallId id) override
+    {
+        auto* call = _find(id);
+        if (call)
+            call->Hangup();
+        return call != nullptr;
+    }
+
+    std::optional<std::chrono::milliseconds> Pump() override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!_calls.empty())
+            _idleAt = now + Linger;
+        if (now >= _idleAt)
+            return std::nullopt;
+
+        for (auto& [id, call] : _calls)
+            call.Watch();
+        linphone_core_iterate(_core.Get());
+        std::erase_if(_calls, [](const auto& entry) { return entry.second.IsReleased(); });
+
+        const auto isBeingSetUp = [](const auto& entry) { return entry.second.IsBeingSetUp(); };
+        return std::ranges::any_of(_calls, isBeingSetUp) ? SetUpPumpInterval : PumpInterval;
+    }
+
+private:
+    Call* _find(CallId id)
+    {
+        const auto found = _calls.find(id);
+        return found == _calls.end() || found->second.IsReleased() ? nullptr : &found->second;
+    }
+
+    ICallEngineListener& _listener;
+    Core _core;
+    std::map<CallId, Call> _calls;
+    std::chrono::steady_clock::time_point _idleAt;
+};
+
+} // namespace
+
+ICallEngine* PevraCreateCallEngine(const CallEngineSettings& settings, ICallEngineListener& listener)
+{
+    return new CallEngine(settings, listener);
+}
+
+} // namespace Pevra

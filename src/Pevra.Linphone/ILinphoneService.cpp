@@ -1,0 +1,3 @@
+#include "ILinphoneService.h"
+
+#include "moc_ILinphoneService.cpp"

@@ -1,0 +1,293 @@
+#include "LinphoneSipSession.h"
+
+#include "LinphoneSipService.h"
+#include "SipAddress.h"
+
+#include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Toolkit/Spawn.h"
+
+#include <QVideoSink>
+
+namespace Pevra {
+
+namespace {
+
+QString NameOf(SipSessionState state)
+{
+    constexpr const char* names[] = {"None",       "Connecting", "Reconnecting", "Connected",
+                                     "Terminated", "Error",      "Paused",       "Resuming"};
+    return names[qToUnderlying(state)];
+}
+
+} // namespace
+
+LinphoneSipSession::LinphoneSipSession(std::shared_ptr<IConfigurationService> configurationService,
+                                       std::shared_ptr<ILinphoneService> linphoneService,
+                                       std::shared_ptr<IAppMetadataService> appMetadataService,
+                                       std::shared_ptr<IDingService> dingService,
+                                       std::shared_ptr<IUserHardwareService> userHardwareService)
+    : _configurationService(std::move(configurationService)), _linphoneService(std::move(linphoneService)),
+      _appMetadataService(std::move(appMetadataService)), _dingService(std::move(dingService)),
+      _userHardwareService(std::move(userHardwareService))
+{
+    Pevra::Connect(_linphoneService.get(), &ILinphoneService::CallStatusChanged, this,
+                   &LinphoneSipSession::_onCallStatusChanged);
+}
+
+bool LinphoneSipSession::IsActive() const
+{
+    return _state != SipSessionState::None && _state != SipSessionState::Terminated && _state != SipSessionState::Error;
+}
+
+Task<bool> LinphoneSipSession::_connect(Ding ding, Mode mode)
+{
+    if (std::exchange(_isConnectionAttempted, true))
+        throw Exception("Already tried to connect this SIP session");
+    _ding = ding;
+    if (mode == Mode::Multiple)
+        _dingId = ding.Id;
+    _state = SipSessionState::Connecting;
+    _statistics.Ding = ding;
+    _statistics.AppOpenTime = _appMetadataService->StartTime();
+    _userHardwareService->EnableSpeakerphoneIfAvailable();
+
+    if (!co_await _performConnection(mode))
+        co_return false;
+    _log.Info(mode == Mode::Multiple ? "Multi Mode Ding {0} conntected" : "Ding {0} conntected", ding.Id);
+    Spawn(_callActivityLoop(mode));
+    co_return true;
+}
+
+Task<bool> LinphoneSipSession::_performConnection(Mode mode)
+{
+    const auto endpoint = _nextEndpoint();
+    if (!endpoint) {
+        _log.Info("No more available SIP endpoints to connect to");
+        _fail("Exhausted all SIP endpoints");
+        co_return false;
+    }
+    ++_connectionAttempt;
+    _ding.SipTo = _rewrite(endpoint->Uri);
+    _log.Info("** FORCE TLS, rewritten endpoint: {0}", _ding.SipTo);
+    _log.Info("Attempting SIP call to {0} (Attempt {1} of max {2}, timeout: {3})", _ding.SipTo, _connectionAttempt,
+              std::max<std::size_t>(_ding.SipEndpoints.size(), 1), endpoint->Timeout);
+
+    bool isPlaced = false;
+    try {
+        if (mode == Mode::Multiple && !_linphoneService->IsInCall())
+            _linphoneService->Cleanup();
+        const LinphoneCallRequest request{
+            _ding.SipTo,      _ding.SipFrom, _sendImagePath(), _ding.AudioJitterBufferMs, _ding.VideoJitterBufferMs,
+            endpoint->Timeout};
+        // Already now, so that a hang-up reaches a call that is still being placed.
+        _hasCall = true;
+        if (mode == Mode::Single) {
+            isPlaced = co_await _linphoneService->Connect(Shared(this), request);
+        } else {
+            isPlaced = co_await _linphoneService->ConnectMultiple(Shared(this), request);
+            _log.Info("Linphone Connect Service Success");
+        }
+    } catch (const std::exception& error) {
+        if (mode == Mode::Single)
+            throw;
+        _log.Info(error, "Linphone Service Exception");
+    }
+    _hasCall = isPlaced;
+    _statistics.SipConnectionTime = Clock::Current().Now();
+    co_return isPlaced;
+}
+
+std::optional<SipEndpoint> LinphoneSipSession::_nextEndpoint() const
+{
+    if (_connectionAttempt < _ding.SipEndpoints.size())
+        return _ding.SipEndpoints[_connectionAttempt];
+    if (_connectionAttempt == 0)
+        return SipEndpoint{.Uri = _ding.SipTo};
+    return std::nullopt;
+}
+
+QString LinphoneSipSession::_rewrite(QString address) const
+{
+    if (const auto server = _configurationService->Get(ConfigurationKeys::SipServer))
+        address = SipAddress::WithServer(address, server->trimmed().isEmpty() ? _ding.SipEndpoint : *server);
+    return SipAddress::OverTls(address);
+}
+
+QString LinphoneSipSession::_sendImagePath() const
+{
+    return LinphoneSipService::EmbeddedResource(_ding.DeviceKind == "doorbell" ? ConnectingDoorbellJpg
+                                                                               : ConnectingPorchletJpg);
+}
+
+/// The call to the next endpoint starts muted and unseen, whatever the screen has asked for in the meantime.
+Task<> LinphoneSipSession::_restoreControls()
+{
+    if (_isMediaElementSet)
+        _linphoneService->SetVideoPlayback(_mediaElement);
+    if (_isAccepted)
+        _linphoneService->Accept();
+    else if (_isAutoAccepted)
+        _linphoneService->AutoAccept();
+    co_await _setMicMuted(_isMicMuted);
+    co_await _setSpeakerMuted(_isSpeakerMuted);
+}
+
+Task<> LinphoneSipSession::_callActivityLoop(Mode mode)
+{
+    _isCallActivityLoopRunning = true;
+    while (_state != SipSessionState::Terminated && _state != SipSessionState::Error) {
+        try {
+            co_await _pass();
+        } catch (const std::exception& error) {
+            _log.Info(error, "Iteration Exception");
+            _fail(MessageOf(error));
+        }
+    }
+    _log.Info("Stopping SIP iteration");
+    _isCallActivityLoopRunning = false;
+
+    try {
+        co_await _close(mode);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Exception sending disconnected event");
+    }
+}
+
+Task<> LinphoneSipSession::_pass()
+{
+    if (_bandwidthLog.IsSampleDue()) {
+        if (const auto sample = _linphoneService->GetCallStats())
+            _bandwidthLog.Add(*sample);
+    }
+    if (_hasCall && _linphoneService->IsInCall())
+        _linphoneService->Iterate();
+    else
+        _state = SipSessionState::Terminated;
+
+    co_await Delay(IterateLoopMs);
+
+    const bool isStillWanted = !_isHungUp && !_isDeclined && !_allSipSessionsCleared;
+    if (std::exchange(_attemptedCallReleased, false) && !_isConnected && isStillWanted) {
+        _log.Info("Attempted call was released -- retrying");
+        _state = SipSessionState::Reconnecting;
+        if (co_await _performConnection(Mode::Multiple))
+            co_await _restoreControls();
+    }
+}
+
+Task<> LinphoneSipSession::_close(Mode mode)
+{
+    if (mode == Mode::Single) {
+        _fireDisconnected();
+        if (std::exchange(_isMediaElementSet, false) && !_isSuperseded())
+            _linphoneService->Cleanup();
+        co_return;
+    }
+    if (_isMediaElementSet && _isLonelySession) {
+        _fireDisconnected();
+        _isMediaElementSet = false;
+        if (!_allSipSessionsCleared)
+            co_await CleanUp();
+    }
+    if (_callBeingEnded == _ding.Id)
+        co_await Destroy();
+}
+
+Task<> LinphoneSipSession::_onCallStatusChanged(LinphoneCallStateChangedEventArgs args)
+{
+    if (args.Session != this)
+        co_return;
+    if (args.Code == LinphoneCallCode::Released)
+        _hasCall = false;
+    try {
+        if (_isCallActivityLoopRunning)
+            co_await _evaluate(args);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Exception evaluating changed call status");
+    }
+}
+
+Task<> LinphoneSipSession::_evaluate(LinphoneCallStateChangedEventArgs args)
+{
+    using enum SipSessionState;
+    // A call that the far end ends stays active until the loop has either dialled again or found it gone.
+    const bool isEnding = _callBeingEnded == _ding.Id;
+    if (!isEnding)
+        _state = Connected;
+    _statistics.HangUpCode = args.Message;
+    _log.Info("Call status change: {0} ({1})", args.Code, args.Message);
+
+    const bool isSettled = _isConnected || _isDeclined;
+    switch (args.Code) {
+    case LinphoneCallCode::OutgoingInit:
+        co_return _changeState(Connecting);
+    case LinphoneCallCode::Connected:
+        co_return _changeState(Connected);
+    case LinphoneCallCode::Pausing:
+        co_return _changeState(Paused);
+    case LinphoneCallCode::Resuming:
+        co_return _changeState(Resuming);
+    case LinphoneCallCode::Error:
+    case LinphoneCallCode::End:
+        if (!isEnding || _state == Reconnecting || _state == Terminated)
+            co_return;
+        _log.Info("{0} SipSessionState changed to {1}", _ding.PorchletDescription, NameOf(_state));
+        if (isSettled && _isLonelySession) {
+            _state = Terminated;
+            _fireDisconnected();
+            co_await _sendCallStatistics();
+        }
+        co_return;
+    case LinphoneCallCode::Released:
+        if (isEnding && isSettled) {
+            _log.Info("SIP call released");
+            if (std::exchange(_state, Terminated) != Terminated)
+                _log.Info("{0} - SipSessionState changed to {1}", _ding.PorchletDescription, NameOf(_state));
+        } else {
+            _log.Info("Call released without positive connection");
+            _attemptedCallReleased = true;
+        }
+    }
+}
+
+void LinphoneSipSession::_changeState(SipSessionState state)
+{
+    _state = state;
+    _log.Info("SipSessionState changed to {0}", NameOf(state));
+    if (state != SipSessionState::Connecting)
+        _isConnected = true;
+}
+
+void LinphoneSipSession::_fail(const QString& error)
+{
+    _statistics.HangUpReason = "error";
+    _statistics.Error = error;
+    _state = SipSessionState::Error;
+}
+
+void LinphoneSipSession::_fireDisconnected()
+{
+    try {
+        if (!std::exchange(_isDisconnectFired, true))
+            Q_EMIT OnDisconnected(this);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Exception on firing disconnected event");
+    }
+}
+
+Task<> LinphoneSipSession::_sendCallStatistics()
+{
+    try {
+        _statistics.Quality = _linphoneService->GetAverageQuality();
+        _statistics.HangupTime = Clock::Current().Now().toUTC();
+        if (_statistics.HangUpReason.isEmpty())
+            _statistics.HangUpReason = "remote";
+        _bandwidthLog.Summarize(_statistics);
+        _log.Info("Sending call statistics...");
+        co_await _dingService->Statistics(_statistics);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to send statistics");
+    }
+}
+
+} // namespace Pevra

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "BandwidthLog.h"
+
+#include "Pevra.Contracts/IAppMetadataService.h"
+#include "Pevra.Contracts/IConfigurationService.h"
+#include "Pevra.Contracts/IDingService.h"
+#include "Pevra.Contracts/IUserHardwareService.h"
+#include "Pevra.Linphone/ILinphoneService.h"
+#include "Pevra.Toolkit/Logger.h"
+
+#include <QPointer>
+
+namespace Pevra {
+
+/// One event's call: dials its endpoints in turn, follows the call's state, carries out the controls and reports the
+/// statistics. It keeps itself alive while the call lasts. Once its own call is over it leaves a newer one alone.
+class LinphoneSipSession : public ISipSession, public Owner
+{
+public:
+    static constexpr Duration IterateLoopMs = 30ms;
+    static constexpr auto ConnectingDoorbellJpg = "Pevra.Sip.Linphone.Connecting.Doorbell.jpg";
+    static constexpr auto ConnectingPorchletJpg = "Pevra.Sip.Linphone.Connecting.Porchlet.jpg";
+
+    LinphoneSipSession(std::shared_ptr<IConfigurationService> configurationService,
+                       std::shared_ptr<ILinphoneService> linphoneService,
+                       std::shared_ptr<IAppMetadataService> appMetadataService,
+                       std::shared_ptr<IDingService> dingService,
+                       std::shared_ptr<IUserHardwareService> userHardwareService);
+
+    /// Whether a call was placed. A session connects once; a second try fails.
+    Task<bool> Connect(Ding ding) { return _connect(std::move(ding), Mode::Single); }
+    Task<bool> ConnectMultiple(Ding ding) { return _connect(std::move(ding), Mode::Multiple); }
+    Task<bool> PauseCall(Ding ding) { return _hold(std::move(ding), &ILinphoneService::Pause); }
+    Task<bool> ResumeCall(Ding ding) { return _hold(std::move(ding), &ILinphoneService::Resume); }
+    Task<bool> HangupCall(Ding ding, QString switchTo);
+    double GetCurrentCallQuality() const;
+
+    Task<> BackgroundTimeout(QString sipTo, quint64 dingId) override;
+    Task<> Hangup() override;
+    Task<> Accept() override;
+    Task<> AcceptCall(Ding ding) override;
+    Task<> AutoAccept() override;
+    Task<> Decline() override;
+    Task<> DeclineCall(QString sipTo, quint64 dingId) override;
+    Task<> SetVideoPlayback(QVideoSink* mediaElement) override;
+
+    bool IsMicMuted() const override { return _isMicMuted; }
+    bool IsSpeakerMuted() const override { return _isSpeakerMuted; }
+    Task<> ToggleMicMute() override { return _setMicMuted(!_isMicMuted); }
+    Task<> ToggleSpeakerMute() override { return _setSpeakerMuted(!_isSpeakerMuted); }
+    Task<> MuteMic() override;
+    Task<> MuteSpeaker() override;
+    Task<> ForceMuteMic() override { return _setMicMuted(true); }
+    Task<> ForceMuteSpeaker() override { return _setSpeakerMuted(true); }
+    Task<> ForceEnableMic() override { return _setMicMuted(false); }
+    Task<> ForceEnableSpeaker() override { return _setSpeakerMuted(false); }
+
+    SipSessionState State() const override { return _state; }
+    void SetState(SipSessionState value) override { _state = value; }
+    bool IsActive() const override;
+    bool IsAccepted() const override { return _isAccepted; }
+    bool IsAutoAccepted() const override { return _isAutoAccepted; }
+    bool IsLonelySession() const override { return _isLonelySession; }
+    void SetIsLonelySession(bool value) override { _isLonelySession = value; }
+    quint64 DingId() const override { return _dingId; }
+    void SetDingId(quint64 value) override { _dingId = value; }
+    bool AllSipSessionsCleared() const override { return _allSipSessionsCleared; }
+    void SetAllSipSessionsCleared(bool value) override { _allSipSessionsCleared = value; }
+
+    Task<> CleanUp() override;
+    Task<> Destroy() override;
+
+private:
+    enum class Mode { Single, Multiple };
+
+    // Connecting.
+    Task<bool> _connect(Ding ding, Mode mode);
+    Task<bool> _performConnection(Mode mode);
+    std::optional<SipEndpoint> _nextEndpoint() const;
+    QString _rewrite(QString address) const;
+    QString _sendImagePath() const;
+    Task<> _restoreControls();
+
+    // Following the call.
+    Task<> _callActivityLoop(Mode mode);
+    Task<> _pass();
+    Task<> _close(Mode mode);
+    Task<> _onCallStatusChanged(LinphoneCallStateChangedEventArgs args);
+    Task<> _evaluate(LinphoneCallStateChangedEventArgs args);
+    void _changeState(SipSessionState state);
+    void _fail(const QString& error);
+    void _fireDisconnected();
+    Task<> _sendCallStatistics();
+
+    // The controls.
+    Task<> _endEveryCall(QString reason, QString failureText);
+    Task<bool> _endCall(QString sipTo, quint64 dingId, QString switchTo, QString reason, QString failureText);
+    Task<bool> _hold(Ding ding, Task<int> (ILinphoneService::*operation)(QString));
+    Task<> _setMicMuted(bool isMuted);
+    Task<> _setSpeakerMuted(bool isMuted);
+    /// A caller's copy of this session's event does not know which address was dialled in the end.
+    QString _dialledAddress(const QString& sipTo, quint64 dingId) const;
+    /// This session's call is over and the component has gone on to another.
+    bool _isSuperseded() const { return !_hasCall && _linphoneService->IsInCall(); }
+
+    const Logger _log{"LinphoneSipSession"};
+    const std::shared_ptr<IConfigurationService> _configurationService;
+    const std::shared_ptr<ILinphoneService> _linphoneService;
+    const std::shared_ptr<IAppMetadataService> _appMetadataService;
+    const std::shared_ptr<IDingService> _dingService;
+    const std::shared_ptr<IUserHardwareService> _userHardwareService;
+
+    Ding _ding;
+    quint64 _dingId = 0;
+    SipSessionState _state = SipSessionState::None;
+    Statistics _statistics;
+    BandwidthLog _bandwidthLog;
+    QPointer<QVideoSink> _mediaElement;
+    /// The index of the next endpoint.
+    std::size_t _connectionAttempt = 0;
+    /// The event whose call this side is declining or hanging up.
+    std::optional<quint64> _callBeingEnded;
+
+    bool _isConnectionAttempted = false;
+    bool _isCallActivityLoopRunning = false;
+    /// The component holds a call of this session.
+    bool _hasCall = false;
+    bool _isConnected = false;
+    bool _attemptedCallReleased = false;
+    bool _isDisconnectFired = false;
+
+    bool _isAccepted = false;
+    bool _isAutoAccepted = false;
+    bool _isDeclined = false;
+    bool _isHungUp = false;
+    bool _isMicMuted = true;
+    bool _isSpeakerMuted = true;
+    bool _isMediaElementSet = false;
+    bool _isLonelySession = true;
+    bool _allSipSessionsCleared = false;
+};
+
+} // namespace Pevra
