@@ -41,7 +41,7 @@ Task<> CloudRecordingActivator::Go(QString)
         co_return;
     if (status) {
         _frame->Current()->Navigate(HasPlan(*status) ? Pages::CloudRecordingPage : Pages::BeginSubscriptionPage,
-                                    *status);
+                                    std::make_shared<SubscriptionStatus>(*status));
         _frame->ClearCurrentFrameHistory();
     } else if (_frame->Current()->CanGoBack()) {
         _frame->GoBack();

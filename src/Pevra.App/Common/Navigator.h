@@ -7,7 +7,7 @@
 namespace Pevra {
 
 /// Navigation as commands, for markup that needs no view model's decision.
-class Navigator : public ObservableObject
+class Navigator : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,6 +8,7 @@ namespace Pevra {
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
+void AddSubscriptionPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
 ViewModelActivator::ViewModelActivator()
@@ -15,6 +16,7 @@ ViewModelActivator::ViewModelActivator()
     AddSetupPages(*this);
     AddAccountPages(*this);
     AddMainPages(*this);
+    AddSubscriptionPages(*this);
     AddWelcomePages(*this);
 }
 
