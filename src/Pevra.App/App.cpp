@@ -5,7 +5,9 @@
 #include "Pevra.Platform/CrashReporter.h"
 #include "Pevra.Platform/DialogQueue.h"
 #include "Pevra.Platform/Frame.h"
+#include "Pevra.Platform/Lifecycle/PowerEvents.h"
 #include "Pevra.Platform/NetworkInformation.h"
+#include "Pevra.Platform/Voice/VoiceCommandDefinitionManager.h"
 #include "Pevra.Services/Ioc/PevraServiceBindings.h"
 #include "Pevra.Toolkit/Secrets.h"
 #include "PevraAppBindings.h"
@@ -37,10 +39,14 @@ std::shared_ptr<IAppBootstrapper> Bootstrapper()
 
 } // namespace
 
-App::App(const Kernel::Module& overrides) : _kernel({PevraServiceBindings::Load, PevraAppBindings::Load, overrides})
+App::App(const Kernel::Module& overrides)
+    : _kernel({PevraServiceBindings::Load, PevraAppBindings::Load, overrides}), _power(std::make_unique<PowerEvents>())
 {
     CrashReporter::Configure(PEVRA_CRASH_REPORT_ID, DescribeCrash);
     SetUnhandledFailureHandler([this](const std::exception& error) { Spawn(_onUnhandledException(MessageOf(error))); });
+    Connect(_power.get(), &PowerEvents::suspending, this, &App::_onSuspending);
+    Connect(_power.get(), &PowerEvents::resuming, this, [] { return Bootstrapper()->Resuming(); });
+    _power->EnableDeferrals();
     _log.Info("Pevra App Loading...");
 }
 
@@ -57,6 +63,22 @@ App::~App()
 Task<> App::OnLaunched(QString arguments)
 {
     co_await Bootstrapper()->Start(_ensureRootFrame(), arguments);
+}
+
+Task<> App::OnActivated(Activation activation)
+{
+    const bool isLaunch = activation.Kind == ActivationKind::Launch;
+    if (isLaunch || !_rootFrame)
+        co_await OnLaunched(isLaunch ? activation.Argument : QString());
+
+    const auto bootstrapper = Bootstrapper();
+    co_await bootstrapper->WhenStarted();
+    if (activation.Kind == ActivationKind::Protocol)
+        co_await bootstrapper->ProtocolActivated(activation.Argument);
+    else if (activation.Kind == ActivationKind::VoiceCommand)
+        co_await bootstrapper->VoiceCommand(VoiceCommandDefinitionManager::Recognize(activation.Argument));
+    else if (activation.Kind == ActivationKind::ToastNotification)
+        co_await bootstrapper->ToastNotificationArgument(activation.Argument);
 }
 
 Frame* App::_ensureRootFrame()
@@ -84,6 +106,11 @@ void App::_onNavigationFailed(const QString& pageName, const QString& reason)
 {
     _log.Error(Exception(reason), "Navigation Failed: {0}", pageName);
     throw Exception("Failed to load Page " + pageName);
+}
+
+Task<> App::_onSuspending([[maybe_unused]] PowerEvents::Deferral deferral)
+{
+    co_await Bootstrapper()->Suspending();
 }
 
 Task<> App::_onUnhandledException(QString message)

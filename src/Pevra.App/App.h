@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pevra.Platform/Lifecycle/Activation.h"
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/ServiceLocator.h"
 #include "Pevra.Toolkit/Task.h"
@@ -11,6 +12,7 @@ class QQmlApplicationEngine;
 namespace Pevra {
 
 class Frame;
+class PowerEvents;
 
 /// The foreground application: its container, its window, and the dialog for failures that nobody caught.
 class App : public QObject, public Owner
@@ -22,15 +24,19 @@ public:
 
     /// The first launch makes the window; every launch goes to the bootstrapper.
     Task<> OnLaunched(QString arguments);
+    /// Carries out a command line of this process or of a second one, starting the application first if need be.
+    Task<> OnActivated(Activation activation);
 
 private:
     Frame* _ensureRootFrame();
     void _onNavigationFailed(const QString& pageName, const QString& reason);
+    Task<> _onSuspending(std::shared_ptr<void> deferral);
     Task<> _onUnhandledException(QString message);
 
     Logger _log{"App"};
     Kernel _kernel;
     KernelServiceLocator _locator{_kernel};
+    std::unique_ptr<PowerEvents> _power;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     Frame* _rootFrame = nullptr;
 };

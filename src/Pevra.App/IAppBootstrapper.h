@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pevra.Platform/Voice/VoiceCommandSet.h"
 #include "Pevra.Toolkit/Task.h"
 
 #include <QString>
@@ -16,6 +17,16 @@ public:
 
     /// Called at every launch, with the id of an event to open or an empty text. It does not wait for the first page.
     virtual Task<> Start(Frame* rootFrame, QString arguments) = 0;
+    /// Completes once the first page shows. Whatever else asks for the application waits for this.
+    virtual Task<> WhenStarted() = 0;
+    virtual Task<> Suspending() = 0;
+    virtual Task<> Resuming() = 0;
+    /// Never fails: a link that leads nowhere is logged.
+    virtual Task<> ProtocolActivated(QString uri) = 0;
+    /// Never fails either.
+    virtual Task<> VoiceCommand(SpeechRecognitionResult result) = 0;
+    /// The argument of the action that the user chose on a toast.
+    virtual Task<> ToastNotificationArgument(QString argument) = 0;
     virtual void GoBack() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Activators/PevraAppActivator.h"
 #include "AppBootstrapper.h"
+#include "BackgroundTaskRegistrar.h"
 #include "DeviceSetupWorkflow.h"
 #include "FrameLocator.h"
 #include "IncomingDingHandler.h"
@@ -21,6 +22,7 @@ void PevraAppBindings::Load(Bindings& bindings)
     bindings.Bind<IAppBootstrapper, AppBootstrapper>(Scope::PerContainer);
     bindings.Bind<IFrameLocator, FrameLocator>(Scope::PerContainer);
     bindings.Bind<IIncomingDingHandler, IncomingDingHandler>(Scope::PerContainer);
+    bindings.Bind<IBackgroundTaskRegistrar, BackgroundTaskRegistrar>();
     bindings.Bind<IDeviceSetupWorkflow, DeviceSetupWorkflow>();
     bindings.Bind<IActivator, PevraAppActivator>();
     bindings.Bind<ILinkModelService, LinkModelService>();

@@ -1,5 +1,7 @@
 #include "ScreenTest.h"
 
+#include "Pevra.App/IBackgroundTaskRegistrar.h"
+#include "Pevra.Contracts/ILiveTileService.h"
 #include "Pevra.Platform/DialogQueue.h"
 
 #include <QDesktopServices>
@@ -8,6 +10,14 @@
 namespace Pevra::Testing {
 
 namespace {
+
+class NoBackgroundWork : public IBackgroundTaskRegistrar, public ILiveTileService, public Owner
+{
+public:
+    Task<> RegisterBackgroundTasks() override { co_return; }
+    Task<> ClearItems() override { co_return; }
+    Task<> SetLiveTile() override { co_return; }
+};
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -65,7 +75,15 @@ void ScreenTest::TearDown()
 
 void ScreenTest::Launch(const QString& arguments)
 {
+    if (!ReachesBeyondWindow) {
+        Cloud.Deployment.erase("pushRelay");
+        Redeploy();
+    }
     Application = std::make_unique<App>([this](Bindings& bindings) {
+        if (!ReachesBeyondWindow) {
+            bindings.Bind<IBackgroundTaskRegistrar, NoBackgroundWork>();
+            bindings.Bind<ILiveTileService, NoBackgroundWork>();
+        }
         for (const auto& load : Overrides)
             load(bindings);
     });

@@ -70,6 +70,8 @@ protected:
     }
 
     std::vector<Kernel::Module> Overrides;
+    /// Push, the live tile and the task host make requests of their own, so only a test that sets this has them.
+    bool ReachesBeyondWindow = false;
     LaunchedAddresses Launched;
     std::unique_ptr<App> Application;
 
