@@ -21,7 +21,29 @@ with user.step("Wrong password"):
 with user.step("Log in"):
     user.fill("Password", "open-sesame")
     user.click("Log in")
-    user.sees_no("E-mail")
+    user.sees("Dana Rivers")
+    user.sees("Front Door")
+    user.sees("Missed call")
+
+with user.step("Filter the activity"):
+    user.click("Motion")
+    user.sees_no("Missed call")
+
+with user.step("Play a recording"):
+    user.click("All")
+    user.click("Missed call")
+    user.sees("Pause")
+    user.sees_moving_picture()
+
+with user.step("Still logged in after a restart"):
+    user.close()
+    user.open()
+    user.sees("Missed call")
+
+with user.step("Log out"):
+    user.click("Log out")
+    user.click("Yes")
+    user.sees("Log in")
 
 with user.step("Close the window"):
     user.close()
