@@ -30,7 +30,9 @@ class Visitor:
         for old in [*self._folder.glob("*.png"), *self._folder.glob("pevra.log")]:
             old.unlink()
         self._steps = 0
+        self._screen = display.Display()
         self._pevra = None
+        self._frame = None
 
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -49,7 +51,7 @@ class Visitor:
             raise SystemExit(f"FAILED  {title}: {failure}\nThe screenshots and the log are in {self._folder}")
         if self._pevra:
             time.sleep(0.5)  # Lets transitions end before the picture.
-            self._picture(self._window()).save(self._folder / f"{name}.png")
+            self._picture().save(self._folder / f"{name}.png")
         print(f"ok      {title}", flush=True)
 
     def finish(self):
@@ -59,17 +61,17 @@ class Visitor:
         with open(self._folder / "pevra.log", "a") as log:
             self._pevra = subprocess.Popen(["pevra"], stdout=log, stderr=log)
         self._await("a window", self._window)
-        self._await("something drawn in it", lambda: self._picture(self._window()).getcolors(16) is None)
-        run("xdotool", "windowfocus", "--sync", self._window_id())  # There is no window manager to do it.
+        self._frame = self._screen.create_resource_object("window", self._window_id())
+        self._await("something drawn in it", lambda: self._picture().getcolors(16) is None)
+        run("xdotool", "windowfocus", "--sync", self._frame.id)  # There is no window manager to do it.
 
     def close(self):
         """Asks the window to close, as its close button does, and expects a clean exit."""
-        screen = display.Display()
-        window = screen.create_resource_object("window", self._window_id())
-        request = (32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
-        window.send_event(
-            protocol.event.ClientMessage(window=window, client_type=screen.intern_atom("WM_PROTOCOLS"), data=request))
-        screen.sync()
+        atom = self._screen.intern_atom
+        request = (32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
+        self._frame.send_event(
+            protocol.event.ClientMessage(window=self._frame, client_type=atom("WM_PROTOCOLS"), data=request))
+        self._screen.sync()
         if status := self._pevra.wait(PATIENCE):
             raise StepFailed(f"pevra ended with status {status}")
         self._pevra = None
@@ -85,11 +87,10 @@ class Visitor:
 
     def sees_moving_picture(self):
         """The window changes several times over, and over more of it than a spinner covers."""
-        window = self._window()
         frames = []
 
         def moves():
-            frame = self._picture(window).convert("L").resize((32, 20)).tobytes()
+            frame = self._picture().convert("L").resize((32, 20)).tobytes()
             if not frames or sum(abs(new - old) > 2 for new, old in zip(frame, frames[-1])) > 8:
                 frames.append(frame)
             return len(frames) > 5
@@ -112,7 +113,7 @@ class Visitor:
 
         def is_usable(control):
             states = control.getState()
-            return suits(control) and states.contains(pyatspi.STATE_ENABLED) and states.contains(pyatspi.STATE_FOCUSABLE)
+            return suits(control) and all(map(states.contains, (pyatspi.STATE_ENABLED, pyatspi.STATE_FOCUSABLE)))
 
         def has_come_to_rest():
             control = self._find(text, is_usable)
@@ -161,5 +162,6 @@ class Visitor:
         left, top, width, height = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return left, top, left + width, top + height
 
-    def _picture(self, control):
-        return ImageGrab.grab(self._box(control))
+    def _picture(self):
+        place = self._frame.get_geometry()
+        return ImageGrab.grab((place.x, place.y, place.x + place.width, place.y + place.height))
