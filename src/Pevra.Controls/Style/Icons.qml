@@ -173,7 +173,7 @@ QtObject {
     }
 
     function _dot(x, y) {
-        return _circle(x, y, 0.2)
+        return `M${x} ${y - 0.1}v0.2`
     }
 
     function _box(x, y, width, height, radius) {
