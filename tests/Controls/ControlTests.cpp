@@ -129,11 +129,20 @@ TEST_F(ControlTest, ADialogShieldsThePageKeepsItsButtonsInViewAndClosesOnEscape)
 
 TEST_F(ControlTest, NestedLayoutsMakeRoomForTextThatWraps)
 {
-    Show(R"(FormColumn {
+    Show(R"(Item {
+        id: page
         ColumnLayout {
-            RowGroup { ListRow { text: "Door"; subtitle: "word ".repeat(99) } }
-            FeedbackText { id: story; text: "word ".repeat(60) }
-            Caption { id: below; text: "Below" }
+            width: page.width - 32
+            GridLayout {
+                columns: 1
+                ColumnLayout {
+                    Layout.preferredWidth: 1
+                    FeedbackText { id: story; text: "word ".repeat(20) }
+                    Caption { id: below; text: "Below" }
+                    Banner { text: "Offline"; actionText: "Try again" }
+                    RowGroup { ListRow { text: "Door"; subtitle: "word ".repeat(99) } }
+                }
+            }
         }
     })");
 
