@@ -7,7 +7,7 @@ namespace Pevra {
 QString PackagedAddress::FilePath(const QString& address)
 {
     const QUrl url(address);
-    if (url.scheme() != "ms-appx" && url.scheme() != "qrc" && !address.startsWith("/Assets/"))
+    if (!QStringList{"ms-appx", "ms-appx-web", "qrc"}.contains(url.scheme()) && !address.startsWith("/Assets/"))
         return {};
     const QString path = ':' + url.path();
     return path.endsWith(".png") && !QFile::exists(path) ? path.chopped(3) + "svg" : path;

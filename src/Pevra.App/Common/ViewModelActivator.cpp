@@ -8,6 +8,7 @@ namespace Pevra {
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
+void AddMotionPages(ViewModelActivator& pages);
 void AddSubscriptionPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
@@ -16,6 +17,7 @@ ViewModelActivator::ViewModelActivator()
     AddSetupPages(*this);
     AddAccountPages(*this);
     AddMainPages(*this);
+    AddMotionPages(*this);
     AddSubscriptionPages(*this);
     AddWelcomePages(*this);
 }

@@ -38,6 +38,15 @@ QtObject {
     readonly property color stageText: "#FFFFFF"
     readonly property color stageTextMuted: "#B4C1CD"
 
+    // The fan of fixed motion zones, and the three drawn ones.
+    readonly property color zoneGround: "#F9F9F9"
+    readonly property color zoneRange: "#51B0DE"
+    readonly property color zoneHover: "#80CFE6F1"
+    readonly property color zoneOutline: "#1998E5"
+    readonly property color zone1: "#2BB3F3"
+    readonly property color zone2: "#F5A623"
+    readonly property color zone3: "#C77DFF"
+
     readonly property string fontFamily: "Inter"
     readonly property int fontCaption: 13
     readonly property int fontBody: 15
