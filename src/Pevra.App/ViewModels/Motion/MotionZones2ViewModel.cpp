@@ -2,6 +2,7 @@
 
 #include "Pevra.App/Models/CollapseSidebarRequest.h"
 #include "Pevra.Platform/Resources.h"
+#include "Pevra.Toolkit/Exception.h"
 #include "ZonePageJson.h"
 
 #include <QVideoSink>

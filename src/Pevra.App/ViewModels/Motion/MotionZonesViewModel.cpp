@@ -86,7 +86,8 @@ Task<> MotionZonesViewModel::_save()
         device.Settings.MotionZoneFlags = flags;
         device.Settings.PirSensitivity = sensitivity;
     });
-    _frame->Current()->GoBack();
+    if (!IsRetired())
+        _frame->Current()->GoBack();
 }
 
 } // namespace Pevra

@@ -44,6 +44,7 @@ Task<> SmartAlertViewModel::_warnOfBatteryLife()
 
 Task<> SmartAlertViewModel::_save()
 {
+    const auto finishing = KeepAlive();
     const auto profile = _device->Settings.MotionSnoozePresets.at(_chosenPosition());
     {
         const auto saving = Busy(IsSaving);

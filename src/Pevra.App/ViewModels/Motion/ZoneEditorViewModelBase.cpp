@@ -30,6 +30,7 @@ void ZoneEditorViewModelBase::Initialize(const std::any& parameter)
 
 Task<> ZoneEditorViewModelBase::SaveAndConfirm(std::function<void(PevraDevice&)> change)
 {
+    const auto finishing = KeepAlive();
     {
         const auto saving = Busy(IsSaving);
         co_await SaveDeviceChange(_pevraDeviceService, _device, change);

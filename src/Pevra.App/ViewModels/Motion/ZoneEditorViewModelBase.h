@@ -20,7 +20,8 @@ public:
     void Initialize(const std::any& parameter) override;
 
 protected:
-    /// Saves the change, and waits until the user has read when it will take effect.
+    /// Saves the change, and waits until the user has read when it will take effect. Also when the page is left
+    /// meanwhile, the user hears how it went.
     Task<> SaveAndConfirm(std::function<void(PevraDevice&)> change);
 
     std::shared_ptr<PevraDevice> _device;
