@@ -16,6 +16,9 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& items)
     if (!item->isVisible() || item->opacity() == 0)
         return;
     items.push_back(item);
+    // The browser engine's own items have no type information, which the sanitizer takes for corruption.
+    if (item->inherits("QQuickWebEngineView"))
+        return;
     for (auto* child : item->childItems())
         Collect(child, items);
 }

@@ -7,6 +7,13 @@
 #include <QDesktopServices>
 #include <QTest>
 
+// The browser engine frees some of its own objects under another size than it made them with. No suppression can
+// name a library for this check, so it is off in the programs that may show a web page.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace Pevra::Testing {
 
 namespace {

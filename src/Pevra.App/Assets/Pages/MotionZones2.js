@@ -212,8 +212,8 @@ function render() {
     byId("active").checked = drawn && isActive(current);
     byId("name").placeholder = numbered(strings.zoneLabel, selected);
     byId("hint").classList.toggle("saved", isSaved);
-    byId("hint").textContent =
-        (isSaved ? strings.introTextZoneSaved : drawn ? strings.introTextLine2 : strings.introTextLine1) ?? "";
+    const hint = drawn ? strings.introTextLine2 : showsIntro ? "" : strings.introTextLine1;
+    byId("hint").textContent = (isSaved ? strings.introTextZoneSaved : hint) ?? "";
 }
 
 // Both of the address's flags say that this is a phone: "md" enlarges the corners, "as" leaves the hints out.

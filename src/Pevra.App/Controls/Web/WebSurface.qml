@@ -11,6 +11,7 @@ WebEngineView {
     // A packaged page reaches its host through the console, which needs no script bridge in any other page.
     readonly property string noticePrefix: "notify:"
 
+    objectName: "WebSurface"
     backgroundColor: host.color
     profile: WebEngineProfile { offTheRecord: true }
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes

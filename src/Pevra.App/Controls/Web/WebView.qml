@@ -49,7 +49,7 @@ Item {
             return false
         }
         if (packaged)
-            return url.startsWith("qrc:/Assets/")
+            return url.startsWith("qrc:/Assets/Pages/") && url === Assets.Resolve(address).toString()
         return /^https?:/i.test(url) || (!isMainFrame && /^(about|data|blob):/i.test(url))
     }
 

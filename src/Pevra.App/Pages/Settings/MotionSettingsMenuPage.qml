@@ -25,6 +25,7 @@ PevraPage {
         RowGroup {
             ListRow {
                 glyph: Icons.play
+                lines: 2
                 text: Resources.Text("PevraMenu_Motion_Tutorial")
                 command: vm.Tutorial
             }
