@@ -61,7 +61,7 @@ TEST_F(DrawnZoneTest, WhatIsDrawnAndDraggedOverThePictureReachesTheCloud)
     ZonePage::Drag({0.1, 0.1}, {0.5, 0.5});
     ZonePage::Drag({0.3, 0.3}, {0.4, 0.4});
     ZonePage::Drag({0.6, 0.2}, {0.75, -0.02});
-    ZonePage::Drag({0.4, 0.6}, {0.45, 0.9});
+    ZonePage::DragWithFinger({0.4, 0.6}, {0.45, 0.9});
     ZonePage::Click("#name");
     Press(Qt::Key_A, Qt::ControlModifier);
     for (const char key : std::string("Path & gate"))
@@ -118,6 +118,9 @@ TEST_F(DrawnZoneTest, StoredZonesAreEditedByKeyboardAndTheirNamesStayText)
     ExpectSent(1, name, "1", moved);
     ExpectSent(2, "Porch", "0", Undrawn);
     EXPECT_FALSE(Device->Settings.MotionZones->Zones[1].ZoneDrawn);
+
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Eventually([] { return !Find("WebSurface")->hasActiveFocus(); })) << "The page traps the keyboard";
 }
 
 TEST_F(DrawnZoneTest, TheViewThatCanNotifyStaysOnTheZonePage)

@@ -3,8 +3,8 @@
 #include "ScreenSupport/Screen.h"
 #include "Support/Waiting.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
+#include <QTest>
 
 namespace Pevra::Testing {
 
@@ -16,10 +16,17 @@ QQuickItem* Surface()
 }
 
 /// Input reaches the page with its next frame, which a script could overtake.
-bool HasCaughtUp()
+void AwaitFrames()
 {
     ZonePage::Read("hasCaughtUp = false; requestAnimationFrame(() => requestAnimationFrame(() => hasCaughtUp = true))");
-    return ZonePage::Shows("hasCaughtUp");
+    if (!ZonePage::Shows("hasCaughtUp"))
+        throw std::logic_error("The page draws no frames");
+}
+
+QPointF OnVideo(QPointF fractions)
+{
+    const auto* picture = Screen::Find("LivePicture");
+    return picture->mapToItem(Surface(), {fractions.x() * picture->width(), fractions.y() * picture->height()});
 }
 
 } // namespace
@@ -52,13 +59,12 @@ bool ZonePage::IsReady()
                Read("document.querySelector('#save').textContent") == "Save";
     });
     // The engine drops input until it has painted the page.
-    return isFilled && Shows("performance.getEntriesByName('first-contentful-paint').length > 0") && HasCaughtUp();
+    return isFilled && Shows("performance.getEntriesByName('first-contentful-paint').length > 0");
 }
 
 void ZonePage::Click(const QString& selector)
 {
-    if (!HasCaughtUp())
-        throw std::logic_error("The page draws no frames");
+    AwaitFrames();
     const auto centre = Read(QString("(({x, y, width, height}) => [x + width / 2, y + height / 2])"
                                      "(document.querySelector('%1').getBoundingClientRect())")
                                  .arg(selector))
@@ -69,9 +75,20 @@ void ZonePage::Click(const QString& selector)
 
 void ZonePage::Drag(QPointF from, QPointF to)
 {
-    auto* picture = Screen::Find("LivePicture");
-    const auto scale = QTransform::fromScale(picture->width(), picture->height());
-    Screen::Drag(picture, scale.map(from), scale.map(to));
+    Screen::Drag(Surface(), OnVideo(from), OnVideo(to));
+}
+
+void ZonePage::DragWithFinger(QPointF from, QPointF to)
+{
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(Screen::Window(), touchScreen.get()); };
+    const auto at = [](QPointF point) { return Surface()->mapToScene(OnVideo(point)).toPoint(); };
+    touch().press(0, at(from));
+    AwaitFrames();
+    touch().move(0, at(to));
+    AwaitFrames();
+    touch().release(0, at(to));
+    AwaitFrames();
 }
 
 } // namespace Pevra::Testing

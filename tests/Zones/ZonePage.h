@@ -16,5 +16,6 @@ QVariant Read(const QString& expression);
 void Click(const QString& selector);
 /// Between two points in fractions of the video, as the host shows it.
 void Drag(QPointF from, QPointF to);
+void DragWithFinger(QPointF from, QPointF to);
 
 } // namespace Pevra::Testing::ZonePage
