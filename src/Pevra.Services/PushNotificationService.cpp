@@ -66,6 +66,13 @@ Task<> PushNotificationService::IncomingToastNotification(std::shared_ptr<ToastN
 
 Task<> PushNotificationService::DismissToastNotification(quint64 dingId)
 {
+    // Answering the door must not wait for a notification server that is slow.
+    Spawn(_removeToast(dingId));
+    co_return;
+}
+
+Task<> PushNotificationService::_removeToast(quint64 dingId)
+{
     try {
         co_await ToastNotifier::Remove(ToText(dingId));
     } catch (const std::exception& error) {

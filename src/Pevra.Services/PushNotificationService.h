@@ -23,6 +23,8 @@ public:
     Task<> DismissToastNotification(quint64 dingId) override;
 
 private:
+    Task<> _removeToast(quint64 dingId);
+
     const std::shared_ptr<IUserHardwareService> _userHardwareService;
     const std::shared_ptr<IIncomingDingAgent> _incomingDingAgent;
 };

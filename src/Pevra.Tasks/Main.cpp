@@ -48,7 +48,7 @@ int RunHost(SingleInstance& instance, const QStringList& ownArguments)
     Connect(&instance, &SingleInstance::argumentsReceived, &host, carryOut);
     carryOut(ownArguments);
 
-    QObject::connect(&host, &TaskHost::dataRemoved, &QCoreApplication::quit);
+    QObject::connect(&host, &TaskHost::registrationsRemoved, &QCoreApplication::quit);
     const BusSignal desktopEnded(
         {QDBusConnection::SessionBus, {}, "/org/freedesktop/DBus/Local", "org.freedesktop.DBus.Local"}, "Disconnected",
         [](const QVariantList&) { QCoreApplication::quit(); });

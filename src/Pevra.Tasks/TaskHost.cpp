@@ -40,10 +40,8 @@ void TaskHost::Fire(BackgroundTriggerKind trigger, const BackgroundTaskInstance&
 
 void TaskHost::_reload()
 {
-    if (_watcher.directories().isEmpty()) {
-        Q_EMIT dataRemoved();
-        return;
-    }
+    if (!_timers.empty() && BackgroundExecutionManager::AllTasks().empty())
+        Q_EMIT registrationsRemoved();
     _followRegistrations();
     _followChannel();
 }

@@ -25,8 +25,8 @@ public:
     void Fire(BackgroundTriggerKind trigger, const BackgroundTaskInstance& instance = {});
 
 Q_SIGNALS:
-    /// The data folder has been deleted, and with it everything that there was to do.
-    void dataRemoved();
+    /// The data folder has been emptied or deleted, and with it everything that there was to do.
+    void registrationsRemoved();
 
 private:
     void _reload();

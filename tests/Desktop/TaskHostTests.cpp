@@ -76,11 +76,10 @@ TEST_F(TaskHostTest, RegistersOnceAndReplacesTheHostAfterAnUpdate)
     EXPECT_EQ(Log.Count("Background task is already registered"), 3);
     EXPECT_EQ(BackgroundExecutionManager::AllTasks(), expected);
 
-    // A host that is still starting may put the folder back.
-    EXPECT_TRUE(Eventually([] {
-        QDir(AppFolders::Data()).removeRecursively();
-        return !SingleInstance::IsRunning(Program::TaskHost());
-    }));
+    // Once it has answered, the host has read the registrations.
+    Await(SingleInstance::HandOver(Program::TaskHost(), {"--toast=view"}));
+    QDir(AppFolders::Data()).removeRecursively();
+    EXPECT_TRUE(Eventually([] { return !SingleInstance::IsRunning(Program::TaskHost()); }));
 }
 
 TEST_F(TaskHostTest, RefreshesTheTileOnItsTimerAndWhenTheUserReturns)
