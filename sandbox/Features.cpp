@@ -10,6 +10,7 @@
 #include "Maps/GeoClue.h"
 #include "Maps/Geocoder.h"
 #include "Network/NetworkManager.h"
+#include "Partners/Partners.h"
 #include "Power/LoginManager.h"
 #include "Push/PushRegistrations.h"
 #include "Setup/NewDevice.h"
@@ -30,6 +31,7 @@ void World::_addFeatures()
     _add<Devices>();
     _add<AccountSettings>();
     _add<Sharing>();
+    _add<Partners>();
     _add<PaymentService>();
     _add<Subscriptions>();
     _add<Chimes>();

@@ -7,14 +7,15 @@
 
 namespace Pevra {
 
-/// The partner services, and which devices each may use.
+/// The partner services, and which devices each may use. A change that is refused is logged, and fails.
 class IPevraPlusService
 {
 public:
     virtual ~IPevraPlusService() = default;
 
     virtual Task<std::vector<PevraPlusPartner>> GetPartners() = 0;
-    virtual Task<PevraPlusPartner> GetPartner(QString partnerId) = 0;
+    /// None when there is no such partner; a blank one, with the id 0, when the list cannot be read.
+    virtual Task<std::optional<PevraPlusPartner>> GetPartner(QString partnerId) = 0;
     /// Hands the partner's authorisation code to the cloud.
     virtual Task<> AuthorizePartner(QString partnerId, QString authKey) = 0;
     virtual Task<> UnAuthorizePartner(QString partnerId) = 0;

@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include "Deployment.h"
+#include "Pevra.Toolkit/Deferred.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -32,6 +33,15 @@ bool Launcher::Launch(const QUrl& address)
         return !address.isRelative() && QDesktopServices::openUrl(address);
     const auto command = WifiSettingsCommand();
     return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
+}
+
+Task<bool> Launcher::QueryUriSupport(QUrl address)
+{
+    return RunInBackground([scheme = address.scheme()] {
+        QProcess query;
+        query.start("xdg-mime", {"query", "default", "x-scheme-handler/" + scheme});
+        return query.waitForFinished() && !query.readAllStandardOutput().trimmed().isEmpty();
+    });
 }
 
 } // namespace Pevra

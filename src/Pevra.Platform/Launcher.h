@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pevra.Toolkit/Task.h"
+
 #include <QUrl>
 
 namespace Pevra::Launcher {
@@ -9,5 +11,8 @@ inline const QUrl WifiSettings{"ms-settings:network-wifi"};
 
 /// Opens an address in the program that the desktop has for it, without waiting; false when none could be started.
 bool Launch(const QUrl& address);
+
+/// Whether the desktop has a program for the address.
+Task<bool> QueryUriSupport(QUrl address);
 
 } // namespace Pevra::Launcher

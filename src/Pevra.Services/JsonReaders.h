@@ -30,6 +30,14 @@ auto Objects(const Json& array, Reader read)
     return Map(array, [&read](const Json& element) { return read(AsObject(element)); });
 }
 
+/// The same for the member's elements; none when it is not an array.
+template <typename Reader>
+auto Objects(const Json& object, Key key, Reader read)
+{
+    const Json& member = Member(object, key);
+    return Objects(member.is_array() ? member : Json::array(), read);
+}
+
 bool IsNull(const Json& object, Key key);
 bool IsString(const Json& object, Key key);
 bool IsObject(const Json& object, Key key);

@@ -38,6 +38,17 @@ Task<std::optional<Json>> PevraServiceBase::OrLogged(Task<Json> answer, QString 
     co_return std::nullopt;
 }
 
+Task<bool> PevraServiceBase::Succeeds(Task<> request, QString message)
+{
+    try {
+        co_await request;
+        co_return true;
+    } catch (const std::exception& error) {
+        _log.Error(error, message);
+        co_return false;
+    }
+}
+
 QUrl PevraServiceBase::_absolute(const QString& relative) const
 {
     return QUrl::fromEncoded(Format(UriFormat(), relative).toUtf8());

@@ -36,6 +36,8 @@ protected:
 
     /// The answer, or none once the request's failure has been logged as an error with the message.
     Task<std::optional<Json>> OrLogged(Task<Json> answer, QString message);
+    /// Whether the request succeeded; its failure is logged as an error with the message.
+    Task<bool> Succeeds(Task<> request, QString message);
 
     const Logger _log;
     const std::shared_ptr<IConfigurationService> _configurationService;

@@ -79,14 +79,9 @@ Task<std::vector<AuthorizedUser>> UserService::AuthorizedUsers(qint64 porchletId
 
 Task<bool> UserService::Invite(qint64 porchletId, QString email)
 {
-    try {
-        co_await Request(Form("POST", "invitations",
-                              {{"invitation[porchlet_id]", porchletId}, {"invitation[invited_email]", email}}));
-        co_return true;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception adding shared user");
-        co_return false;
-    }
+    return Succeeds(Request(Form("POST", "invitations",
+                                 {{"invitation[porchlet_id]", porchletId}, {"invitation[invited_email]", email}})),
+                    "Exception adding shared user");
 }
 
 Task<> UserService::RevokeAuthorization(qint64 porchletId, qint64 authorizationId)

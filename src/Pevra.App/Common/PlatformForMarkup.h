@@ -3,6 +3,7 @@
 #include "Pevra.Platform/ApplicationView.h"
 #include "Pevra.Platform/DialogQueue.h"
 #include "Pevra.Platform/Resources.h"
+#include "Pevra.Platform/WebAuthenticationBroker.h"
 
 #include <QQmlEngine>
 
@@ -44,6 +45,17 @@ struct DialogQueueForMarkup
 
 public:
     static DialogQueue* create(QQmlEngine*, QJSEngine*) { return &DialogQueue::Current(); }
+};
+
+struct WebAuthenticationBrokerForMarkup
+{
+    Q_GADGET
+    QML_FOREIGN(Pevra::WebAuthenticationBroker)
+    QML_NAMED_ELEMENT(WebAuthenticationBroker)
+    QML_SINGLETON
+
+public:
+    static WebAuthenticationBroker* create(QQmlEngine*, QJSEngine*) { return &WebAuthenticationBroker::Current(); }
 };
 
 } // namespace Pevra

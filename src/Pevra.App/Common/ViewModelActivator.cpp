@@ -9,6 +9,7 @@ void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
 void AddMotionPages(ViewModelActivator& pages);
+void AddPartnerPages(ViewModelActivator& pages);
 void AddSubscriptionPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
@@ -18,6 +19,7 @@ ViewModelActivator::ViewModelActivator()
     AddAccountPages(*this);
     AddMainPages(*this);
     AddMotionPages(*this);
+    AddPartnerPages(*this);
     AddSubscriptionPages(*this);
     AddWelcomePages(*this);
 }

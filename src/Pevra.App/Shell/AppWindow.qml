@@ -26,6 +26,11 @@ ApplicationWindow {
     }
 
     Loader {
+        active: WebAuthenticationBroker.IsOpen
+        source: "AuthenticationSheet.qml"
+    }
+
+    Loader {
         active: DialogQueue.IsOpen
         source: "MessageDialogView.qml"
     }

@@ -9,6 +9,8 @@
 #include "Pevra.Services/LiveTileService.h"
 #include "Pevra.Services/NavigationService.h"
 #include "Pevra.Services/PevraIpcService.h"
+#include "Pevra.Services/PevraPlusPartners/AdtService.h"
+#include "Pevra.Services/PevraPlusService.h"
 #include "Pevra.Services/PevraStringFunctions.h"
 #include "Pevra.Services/PushNotificationService.h"
 #include "Pevra.Services/SessionService.h"
@@ -40,11 +42,13 @@ void PevraServiceBindings::Load(Bindings& bindings)
     bindings.Bind<IPushNotificationService, PushNotificationService>();
     bindings.Bind<INavigationService, NavigationService>(Scope::PerContainer);
     bindings.Bind<IPevraIpcService, PevraIpcService>();
+    bindings.Bind<IPevraPlusService, PevraPlusService>();
     bindings.Bind<IPevraStringFunctions, PevraStringFunctions>();
     bindings.Bind<INotificationService, NotificationService>();
     bindings.Bind<ISubscriptionService, SubscriptionService>();
     bindings.Bind<ICardTokenizationService, StripeCardTokenizationService>();
     bindings.Bind<ICreditCardService, CreditCardService>();
+    bindings.Bind<IAdtService, AdtService>();
 }
 
 } // namespace Pevra

@@ -73,15 +73,4 @@ Task<> PevraSubscriptionServiceBase::Write(QByteArray method, QString path, Requ
     co_await Request(WithContent({method, Uri(path)}, fields));
 }
 
-Task<bool> PevraSubscriptionServiceBase::Succeeds(Task<> write, QString message)
-{
-    try {
-        co_await write;
-        co_return true;
-    } catch (const std::exception& error) {
-        _log.Error(error, message);
-        co_return false;
-    }
-}
-
 } // namespace Pevra

@@ -23,8 +23,6 @@ protected:
     Task<Json> RequestObject(HttpRequest request);
     /// Sends a form.
     Task<> Write(QByteArray method, QString path, RequestParams fields);
-    /// Whether the write succeeded; its failure is logged as an error with the message.
-    Task<bool> Succeeds(Task<> write, QString message);
 
 private:
     const std::shared_ptr<ISessionService> _sessionService;

@@ -12,12 +12,6 @@ auto OptionalObject(const Json& object, Read::Key key, Reader read)
     return Read::IsObject(object, key) ? std::optional(read(Read::Object(object, key))) : std::nullopt;
 }
 
-template <typename Reader>
-auto ObjectsOrNone(const Json& object, Read::Key key, Reader read)
-{
-    return Read::Objects(Read::IsArray(object, key) ? Read::Array(object, key) : Json::array(), read);
-}
-
 SubscriptionPlan ReadPlan(const Json& plan)
 {
     return {
@@ -66,10 +60,10 @@ SubscriptionStatus ReadSubscriptionStatus(const Json& status)
     return {
         .Id = Read::Long(status, "id"),
         .Billing = OptionalObject(status, "billing", ReadBilling),
-        .Devices = ObjectsOrNone(status, "devices", ReadDevice),
+        .Devices = Read::Objects(status, "devices", ReadDevice),
         .FriendlyState = Read::String(status, "friendly_state"),
         .State = Read::String(status, "state"),
-        .Plans = ObjectsOrNone(status, "plans", ReadPlan),
+        .Plans = Read::Objects(status, "plans", ReadPlan),
     };
 }
 

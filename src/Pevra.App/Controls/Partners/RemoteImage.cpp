@@ -1,0 +1,34 @@
+#include "RemoteImage.h"
+
+#include "Pevra.Platform/HttpClient.h"
+
+#include <QMimeDatabase>
+
+namespace Pevra {
+
+RemoteImage::RemoteImage()
+{
+    Connect(this, &RemoteImage::addressChanged, this, &RemoteImage::_fetch);
+}
+
+Task<> RemoteImage::_fetch()
+{
+    DataUrl = QUrl();
+    const auto address = _address;
+    if (address.isEmpty())
+        co_return;
+    try {
+        const auto response = co_await HttpClient::Send({"GET", QUrl(address)});
+        const auto type = QMimeDatabase().mimeTypeForData(response.Body).name();
+        if (!response.IsSuccess() || !type.startsWith("image/"))
+            throw Exception(Format("Status {0} with {1}", response.Status, type));
+        if (address == _address)
+            DataUrl = QUrl("data:" + type + ";base64," + response.Body.toBase64());
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to load a picture");
+    }
+}
+
+} // namespace Pevra
+
+#include "moc_RemoteImage.cpp"

@@ -1,0 +1,17 @@
+#include "PartnerDeviceModel.h"
+
+#include "DeviceIcons.h"
+
+namespace Pevra {
+
+PartnerDeviceModel::PartnerDeviceModel(const PevraPlusLinkedDevice& device) : Model(device)
+{
+    Description = device.Description;
+    Icon = DeviceIcons::PathOf(device.Kind);
+    IsOwner = device.IsOwner;
+    IsLinked = device.IsLinked;
+}
+
+} // namespace Pevra
+
+#include "moc_PartnerDeviceModel.cpp"
