@@ -6,6 +6,7 @@
 #include "Control.h"
 #include "Devices/Chimes.h"
 #include "Devices/Sharing.h"
+#include "Doorbell/Doorbell.h"
 #include "Events/Recordings.h"
 #include "Maps/GeoClue.h"
 #include "Maps/Geocoder.h"
@@ -37,6 +38,7 @@ void World::_addFeatures()
     _add<Chimes>();
     _add<Events>();
     _add<Recordings>();
+    _add<Doorbell>();
     _add<Sandbox::PushRelay>();
     _add<PushRegistrations>();
 }

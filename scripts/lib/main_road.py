@@ -45,6 +45,20 @@ with user.step("Log out"):
     user.click("Yes")
     user.sees("Log in")
 
+with user.step("Someone presses the button"):
+    user.sandbox("press")
+    user.sees("Someone is at the door")
+    user.sees_moving_picture()
+
+with user.step("Answer"):
+    user.click("Answer")
+    user.sees("Hang up")
+    user.sees_moving_picture()
+
+with user.step("Hang up"):
+    user.click("Hang up")
+    user.sees_no("Someone is at the door")
+
 with user.step("Close the window"):
     user.close()
 

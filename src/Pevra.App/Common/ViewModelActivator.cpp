@@ -5,6 +5,7 @@
 namespace Pevra {
 
 // Each feature lists its pages in a file beside its view models.
+void AddCallPages(ViewModelActivator& pages);
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
@@ -15,6 +16,7 @@ void AddWelcomePages(ViewModelActivator& pages);
 
 ViewModelActivator::ViewModelActivator()
 {
+    AddCallPages(*this);
     AddSetupPages(*this);
     AddAccountPages(*this);
     AddMainPages(*this);

@@ -37,6 +37,8 @@ QtObject {
     readonly property color stageControl: "#B3293846"
     readonly property color stageText: "#FFFFFF"
     readonly property color stageTextMuted: "#B4C1CD"
+    readonly property color stageSuccess: "#1FA463"
+    readonly property color stageDanger: "#E5453D"
 
     // The fan of fixed motion zones, and the three drawn ones.
     readonly property color zoneGround: "#F9F9F9"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Pevra.Toolkit/Json.h"
+#include "sandbox/Authority.h"
+#include "sandbox/Events/Event.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace Pevra::Sandbox {
+
+struct SipPhoneOptions
+{
+    Identity Certificate = Authority::Trusted().Localhost();
+    /// The one codec of each kind that it accepts: "VP8" or "H264"; "opus/48000/2", "G722/16000/1" or "PCMU/8000/1".
+    QString VideoCodec = "VP8";
+    QString AudioCodec = "opus/48000/2";
+};
+
+/// A baresip process that answers every call over TLS by itself, with a moving picture and a tone.
+class SipPhone : public QObject
+{
+public:
+    /// Returns when it can be called, or throws.
+    explicit SipPhone(const SipPhoneOptions& options = {});
+    ~SipPhone() override;
+
+    CallEndpoint Endpoint() const;
+
+    bool IsInCall() const { return !_calls.empty(); }
+    /// The caller's address in the latest call.
+    QString Caller() const { return _caller; }
+    /// How loud the caller is, in dB below full scale, twice a second; a test may clear it.
+    std::vector<double> HeardLevels;
+
+    void HangUp();
+
+private:
+    void _writeConfiguration(const SipPhoneOptions& options) const;
+    void _readMessages();
+    void _onEvent(const Json& event);
+
+    const QTemporaryDir _folder;
+    /// It takes commands on this port, and listens for plain SIP on the next and for TLS on the one after.
+    const quint16 _firstPort;
+    QProcess _process;
+    QTcpSocket _control;
+    QByteArray _unread;
+    std::set<std::string> _calls;
+    QString _caller;
+};
+
+} // namespace Pevra::Sandbox

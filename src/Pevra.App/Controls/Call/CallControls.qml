@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+// The switches and the answer of a call: side by side, or in two rows where they do not fit.
+GridLayout {
+    id: controls
+
+    required property QtObject vm
+    property bool narrow
+
+    columns: narrow ? 1 : 2
+    columnSpacing: 2 * Theme.spaceXL
+    rowSpacing: Theme.spaceXL
+
+    component CallSwitch: CallButton {
+        property bool isOn
+
+        fill: isOn ? Theme.stageText : Theme.stageControl
+        color: isOn ? Theme.stage : Theme.stageText
+    }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+        spacing: Theme.spaceL
+
+        CallSwitch {
+            enabled: controls.vm.IsAccepted
+            isOn: !controls.vm.IsMicMuted
+            glyph: isOn ? Icons.microphone : Icons.microphoneOff
+            text: Resources.Text("DingSessionPage_Microphone")
+            Accessible.description: Resources.Text(isOn ? "DingSessionPage_On" : "DingSessionPage_Muted")
+            command: controls.vm.ToggleMicMute
+        }
+        CallSwitch {
+            isOn: !controls.vm.IsSpeakerMuted
+            glyph: isOn ? Icons.speaker : Icons.speakerOff
+            text: Resources.Text("DingSessionPage_Speaker")
+            Accessible.description: Resources.Text(isOn ? "DingSessionPage_On" : "DingSessionPage_Muted")
+            command: controls.vm.ToggleSpeakerMute
+        }
+        CallSwitch {
+            isOn: controls.vm.IsZoomedIn
+            glyph: isOn ? Icons.zoomOut : Icons.zoomIn
+            text: Resources.Text("DingSessionPage_Zoom")
+            command: controls.vm.ToggleZoom
+        }
+    }
+
+    // Neither takes the focus by itself: a key meant for another page must not open the microphone.
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+        spacing: Theme.spaceXL
+
+        CallButton {
+            readonly property bool declines: !controls.vm.IsAccepted && !controls.vm.IsOnDemand
+
+            size: 72
+            fill: Theme.stageDanger
+            glyph: Icons.hangUp
+            text: Resources.Text(declines ? "DingSessionPage_Decline" : "DingSessionPage_HangUp")
+            command: controls.vm.IsAccepted ? controls.vm.Hangup : controls.vm.Deny
+        }
+        CallButton {
+            // It fades before it gives up its place, so that a double click cannot land on "Hang up".
+            size: 72
+            enabled: !controls.vm.IsAccepted
+            visible: enabled || leaving.running
+            opacity: enabled ? 1 : 0
+            fill: Theme.stageSuccess
+            glyph: Icons.phone
+            text: Resources.Text("DingSessionPage_Answer")
+            command: controls.vm.Accept
+
+            Behavior on opacity {
+                NumberAnimation {
+                    id: leaving
+                    duration: 4 * Theme.quick
+                }
+            }
+        }
+    }
+}

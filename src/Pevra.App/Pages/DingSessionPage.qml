@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+PevraPage {
+    id: page
+
+    readonly property bool narrow: width < Theme.narrowWidth
+    readonly property int margin: narrow ? Theme.spaceL : Theme.spaceXXL
+
+    title: vm.DeviceName
+    hasTitleBar: false
+    color: Theme.stage
+
+    Component.onCompleted: vm.RegisterMediaElement.Execute(video.sink)
+
+    // Keeps text readable over a bright picture.
+    component Shade: Rectangle {
+        width: parent.width
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.stage, 0.8) }
+            GradientStop { position: 0.45; color: Qt.alpha(Theme.stage, 0.45) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.stage, 0) }
+        }
+    }
+
+    CallVideo {
+        id: video
+        objectName: "mediaElement"
+        anchors.fill: parent
+        zoomedIn: vm.IsZoomedIn
+    }
+
+    Column {
+        anchors.centerIn: parent
+        visible: vm.ConnectionPending && !video.hasPicture
+        spacing: Theme.spaceM
+
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 40
+        }
+        BodyText {
+            text: Resources.Text("DingSessionPage_Connecting")
+            color: Theme.stageTextMuted
+        }
+    }
+
+    Shade { height: header.height + 4 * page.margin }
+    Shade {
+        anchors.bottom: parent.bottom
+        height: controls.height + 4 * page.margin
+        rotation: 180
+    }
+
+    RowLayout {
+        id: header
+        x: page.margin
+        y: page.margin
+        width: parent.width - 2 * page.margin
+        spacing: Theme.spaceL
+
+        Rectangle {
+            implicitWidth: 52
+            implicitHeight: 52
+            radius: 26
+            color: Theme.accent
+
+            Icon {
+                anchors.centerIn: parent
+                size: 26
+                glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
+                color: Theme.stageText
+            }
+        }
+        ColumnLayout {
+            spacing: 0
+
+            LineText {
+                text: vm.DeviceName
+                color: Theme.stageText
+                font.pixelSize: Theme.fontHeading
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.Heading
+            }
+            LineText {
+                text: Resources.Text(vm.IsOnDemand ? "DingSessionPage_LiveView"
+                                   : vm.IsMotion ? "DingSessionPage_Motion" : "DingSessionPage_Call")
+                color: Theme.stageText
+            }
+        }
+    }
+
+    Banner {
+        anchors.top: header.bottom
+        anchors.topMargin: Theme.spaceL
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, header.width)
+        visible: vm.CallQualityIsLow
+        tone: Theme.Warning
+        glyph: Icons.wifiWeak
+        title: Resources.Text("DingSessionPage_LowQuality")
+        text: Resources.Text("DingSessionPage_LowQualityText")
+        actionText: Resources.Text("DingSessionPage_HideAlert")
+        command: vm.HideQualityAlert
+    }
+
+    CallControls {
+        id: controls
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: page.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        vm: page.vm
+        narrow: page.narrow
+    }
+}

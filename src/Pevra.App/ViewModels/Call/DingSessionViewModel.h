@@ -1,0 +1,95 @@
+#pragma once
+
+#include "InactivityWatch.h"
+#include "Pevra.App/Common/PevraViewModelBase.h"
+#include "Pevra.Contracts/IIncomingDingAgent.h"
+#include "Pevra.Contracts/IPushNotificationService.h"
+#include "Pevra.Contracts/ISipService.h"
+#include "Pevra.Contracts/IUserHardwareService.h"
+#include "Pevra.Toolkit/Logger.h"
+
+#include <QPointer>
+
+namespace Pevra {
+
+/// The live call of one event, which arrives connected as a DingSessionParameter. The poll rests while it shows.
+/// However the call ends, the main page follows; however the page is left, the call ends.
+class DingSessionViewModel : public PevraViewModelBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr Duration CallTimeoutLength = 40s;
+    static constexpr Duration PhoneCallTimeoutLength = 10min;
+    static constexpr Duration DingCheckInterval = 2s;
+
+    /// The event is a press of the button, a motion, or a live view that the user started.
+    PEVRA_PROPERTY(bool, IsCall)
+    PEVRA_PROPERTY(bool, IsMotion)
+    PEVRA_PROPERTY(bool, IsOnDemand)
+    PEVRA_PROPERTY(QString, DeviceName)
+    PEVRA_PROPERTY(bool, ConnectionPending)
+    PEVRA_PROPERTY(bool, IsAccepted)
+    PEVRA_PROPERTY(bool, IsMicMuted, true)
+    PEVRA_PROPERTY(bool, IsSpeakerMuted, true)
+    PEVRA_PROPERTY(bool, IsZoomedIn)
+    PEVRA_PROPERTY(double, CurrentCallQuality)
+    PEVRA_PROPERTY(bool, CallQualityIsLow)
+
+    /// Takes the page's video sink.
+    PEVRA_COMMAND(RegisterMediaElement, _registerMediaElement)
+    PEVRA_COMMAND(Accept, _accept)
+    PEVRA_COMMAND(Deny, _deny)
+    PEVRA_COMMAND(Hangup, _hangup)
+    PEVRA_COMMAND(ToggleMicMute, _toggleMicMute)
+    PEVRA_COMMAND(ToggleSpeakerMute, _toggleSpeakerMute)
+    PEVRA_COMMAND(ToggleZoom, _toggleZoom)
+    PEVRA_COMMAND(HideQualityAlert, _hideQualityAlert)
+
+    DingSessionViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
+                         std::shared_ptr<IIncomingDingAgent> incomingDingAgent, std::shared_ptr<ISipService> sipService,
+                         std::shared_ptr<IPushNotificationService> pushNotificationService,
+                         std::shared_ptr<IUserHardwareService> userHardwareService);
+
+    void Initialize(const std::any& parameter) override;
+    void Cleanup() override;
+
+    /// Ends the call on the screen's own decision; with `timeOut`, as one that the user has left alone.
+    Task<> Dismiss(bool timeOut);
+    /// Hangs up an answered call and declines any other.
+    Task<> EndAllCalls() { return Dismiss(false); }
+
+private:
+    Task<> _initialize();
+    void _registerMediaElement(QObject* mediaElement) { _mediaElement = mediaElement; }
+    Task<> _showCall();
+    Task<> _accept();
+    Task<> _deny();
+    Task<> _hangup();
+    Task<> _toggleMicMute();
+    Task<> _toggleSpeakerMute();
+    void _copyMuteStates();
+    Task<> _toggleZoom();
+    void _hideQualityAlert() { CallQualityIsLow = false; }
+    Task<> _checkQuality();
+    void _stopTimers();
+    Task<> _exit();
+
+    const Logger _log{"DingSessionViewModel"};
+    const std::shared_ptr<IIncomingDingAgent> _incomingDingAgent;
+    const std::shared_ptr<ISipService> _sipService;
+    const std::shared_ptr<IPushNotificationService> _pushNotificationService;
+    const std::shared_ptr<IUserHardwareService> _userHardwareService;
+
+    Ding _ding;
+    std::shared_ptr<ISipSession> _sipSession;
+    QPointer<QObject> _mediaElement;
+    InactivityWatch _inactivity{[this] { return Dismiss(true); }};
+    Timer _qualityTimer{DingCheckInterval, [this] { return _checkQuality(); }};
+    bool _lowQualityAlertShown = false;
+    /// This screen has asked for the end of the call.
+    bool _isEnding = false;
+    bool _hasExited = false;
+};
+
+} // namespace Pevra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sandbox/Doorbell/Doorbell.h"
+
+#include <QVideoSink>
+
+namespace Pevra::Testing {
+
+/// Makes the application trust the sandbox's authority for calls, and gives the path of that certificate.
+QString TrustSandboxForCalls();
+
+/// From now on, every event of this world leads to a real call. Gives its far end.
+Sandbox::SipPhone& StartDoorbell(Sandbox::World& world);
+
+/// Waits until the sink has been given several different pictures.
+[[nodiscard]] bool ShowsMovingPicture(QVideoSink& sink);
+
+} // namespace Pevra::Testing

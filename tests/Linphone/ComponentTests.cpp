@@ -1,0 +1,137 @@
+#include "CallSupport/RealCalls.h"
+#include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Linphone/LinphoneService.h"
+#include "Support/CloudTest.h"
+
+#include <QTcpServer>
+
+namespace Pevra::Testing {
+
+using Sandbox::Authority;
+using Sandbox::SipPhone;
+using testing::ElementsAre;
+
+/// The component over the real library, calling a real far end.
+class ComponentTest : public CloudTest
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(Component.get(), &ILinphoneService::CallStatusChanged, [this](const auto& args) {
+            EXPECT_TRUE(Component->IsInCall());
+            Codes.push_back(qToUnderlying(args.Code));
+        });
+        Component->Start(TrustSandboxForCalls(), {}, {});
+    }
+
+    bool Dial(const QString& to, int timeout = 30)
+    {
+        Codes.clear();
+        return Await(Component->ConnectMultiple({}, {.To = to, .From = "sip:ada@home.example", .Timeout = timeout}));
+    }
+
+    bool Watches(const SipPhone& phone)
+    {
+        if (!Dial(phone.Endpoint().Uri))
+            return false;
+        Component->SetVideoPlayback(&Screen);
+        Component->AutoAccept();
+        return ShowsMovingPicture(Screen);
+    }
+
+    bool Ends()
+    {
+        return Eventually([this] { return !Component->IsInCall(); });
+    }
+
+    QVideoSink Screen;
+    std::vector<int> Codes;
+    std::shared_ptr<LinphoneService> Component = Get<LinphoneService>();
+};
+
+TEST_F(ComponentTest, ACallIsShownMeasuredHeldAndHungUp)
+{
+    Get<IConfigurationService>()->SetBoolean(ConfigurationKeys::EnableLinphoneLogs, true);
+    Component->Reset();
+    SipPhone phone;
+    const auto address = phone.Endpoint().Uri;
+
+    ASSERT_TRUE(Watches(phone));
+    EXPECT_EQ(Screen.videoSize(), QSize(1280, 720));
+    EXPECT_EQ(phone.Caller(), "sip:ada@home.example");
+    EXPECT_FALSE(Await(Component->Connect({}, {.To = address})));
+    ASSERT_TRUE(Eventually([&] { return Component->GetCallStats() && Component->GetCallStats()->VideoIn > 50; }));
+    EXPECT_GT(Component->GetCurrentQuality(), 0);
+
+    EXPECT_EQ(Await(Component->Pause(address)), 0);
+    EXPECT_FALSE(Eventually([&] { return !Component->IsInCall(); }, 6s)) << "A call on hold needs no media";
+    EXPECT_EQ(Await(Component->Resume(address)), 0);
+    EXPECT_TRUE(ShowsMovingPicture(Screen));
+
+    EXPECT_LT(Await(Component->HangupCall("sip:other@localhost", {})), 0);
+    EXPECT_EQ(Await(Component->HangupCall(address, {})), 0);
+    EXPECT_THAT(Codes, ElementsAre(2, 6, 8, 10, 13, 18));
+    EXPECT_GT(Component->GetAverageQuality(), 0);
+    EXPECT_TRUE(Eventually([&] { return !phone.IsInCall(); }));
+
+    EXPECT_TRUE(Log.Contains("inline:***")) << "SRTP is offered, and its keys stay out of the log";
+    EXPECT_FALSE(Log.Lines().join('\n').contains(QRegularExpression("inline:[^*]")));
+}
+
+TEST_F(ComponentTest, EveryCodecCarriesACallAndAResetEndsIt)
+{
+    for (const auto& [video, audio] : {std::pair{"H264", "G722/16000/1"}, {"VP8", "PCMU/8000/1"}}) {
+        SCOPED_TRACE(audio);
+        SipPhone phone({.VideoCodec = video, .AudioCodec = audio});
+        ASSERT_TRUE(Watches(phone));
+        EXPECT_TRUE(Eventually([&] { return Component->GetCallStats() && Component->GetCallStats()->AudioIn > 0; }));
+
+        Component->Reset();
+
+        EXPECT_THAT(Codes, ElementsAre(2, 6, 13, 18));
+        EXPECT_TRUE(Eventually([&] { return !phone.IsInCall(); }));
+    }
+}
+
+TEST_F(ComponentTest, ACallThatCannotBeMadeIsReportedAndReleased)
+{
+    const SipPhone impostor({.Certificate = Authority::Untrusted().Localhost()});
+    const SipPhone stranger({.Certificate = Authority::Trusted().Issue("DNS:elsewhere.example")});
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+
+    for (const auto& [address, timeout] : {std::pair{impostor.Endpoint().Uri, 600},
+                                           {stranger.Endpoint().Uri, 600},
+                                           {"sip:bell@localhost:9;transport=tls", 600},
+                                           {Format("sip:bell@127.0.0.1:{0};transport=tls", silent.serverPort()), 1}}) {
+        SCOPED_TRACE(address.toStdString());
+        ASSERT_TRUE(Dial(address, timeout));
+        ASSERT_TRUE(Ends());
+        EXPECT_THAT(Codes, ElementsAre(2, 12, 18));
+    }
+    EXPECT_EQ(impostor.Caller() + stranger.Caller(), "");
+
+    Component->Reset();
+    for (const char* address : {"", ";transport=tls", "nonsense;transport=tls", "sip:@;transport=tls", "tel:12345"}) {
+        EXPECT_FALSE(Dial(address)) << address;
+        EXPECT_FALSE(Component->IsInCall());
+    }
+}
+
+TEST_F(ComponentTest, WithoutASoundDeviceThereIsVideoUntilTheFarEndVanishes)
+{
+    const auto restore = qScopeGuard([server = qgetenv("PULSE_SERVER")] { qputenv("PULSE_SERVER", server); });
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    std::optional<SipPhone> phone(std::in_place);
+    ASSERT_TRUE(Watches(*phone));
+    Component->EnableMic();
+    Component->EnableAudio();
+    EXPECT_TRUE(ShowsMovingPicture(Screen));
+
+    phone.reset();
+
+    ASSERT_TRUE(Ends());
+    EXPECT_THAT(Codes, ElementsAre(2, 6, 13, 18));
+}
+
+} // namespace Pevra::Testing
