@@ -1,0 +1,193 @@
+#include "CallScreenTest.h"
+#include "CallSupport/ScriptedLinphone.h"
+#include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Contracts/IConfigurationService.h"
+
+namespace Pevra::Testing {
+
+/// The pages over a scripted component.
+class CallPageTest : public CallScreenTest
+{
+protected:
+    CallPageTest()
+    {
+        Events.Endpoints = {{"sip:bell@door.example:15063"}};
+        Overrides.push_back(Component->Binding());
+    }
+
+    /// The call page has its video and has applied its rules for the sound.
+    testing::AssertionResult ShowsCall(EventKind kind = EventKind::Press)
+    {
+        auto result = Rings(kind);
+        return result && !Eventually([this] { return Component->MediaElement && Component->IsAccepted; })
+                   ? testing::AssertionFailure() << "The page does not show the video"
+                   : result;
+    }
+
+    bool IsOnCallPage() { return Frames()->Root()->CurrentPageType() == Pages::DingSessionPage; }
+
+    std::shared_ptr<ScriptedLinphone> Component = std::make_shared<ScriptedLinphone>();
+};
+
+TEST_F(CallPageTest, ALiveViewOpensWithTheSpeakerOnAndAPressInSilence)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    EXPECT_FALSE(Component->IsMicOn || Component->IsSpeakerOn);
+    Screenshot("call-connecting");
+    Click("Decline");
+    ASSERT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_FALSE(Component->IsInCall());
+
+    QObject::connect(Get<IIncomingDingAgent>().get(), &IIncomingDingAgent::HandlingDing,
+                     [](const auto& args) { args->Ding.OnDemand = true; });
+    ASSERT_TRUE(ShowsCall(EventKind::LiveView));
+    EXPECT_TRUE(Sees("Live view"));
+    EXPECT_TRUE(Component->IsSpeakerOn);
+    EXPECT_FALSE(Component->IsMicOn);
+}
+
+TEST_F(CallPageTest, OnlyAnUnansweredCallThatIsLeftAloneTimesOut)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    Time.Freeze();
+    Press(Qt::Key_Shift);
+    const int polls = Log.Count("Starting IncomingDingAgent");
+    Time.Advance(39s);
+    Press(Qt::Key_Shift);
+    Time.Advance(39s);
+    EXPECT_TRUE(Component->IsInCall());
+    EXPECT_EQ(Log.Count("Starting IncomingDingAgent"), polls);
+
+    Time.Advance(2s);
+    EXPECT_FALSE(Component->IsInCall());
+    ASSERT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_TRUE(Eventually([this] { return Cloud.Api.Count("POST dings/{id}/hang-up") == 1; }));
+
+    Time.SetSpeed(1);
+    ASSERT_TRUE(ShowsCall());
+    Click("Answer");
+    Time.Advance(60s);
+    EXPECT_TRUE(IsOnCallPage() && Component->IsInCall());
+}
+
+TEST_F(CallPageTest, AQuickAnswerIsNotMutedAgain)
+{
+    LaunchSignedIn();
+    Time.Freeze();
+    ASSERT_TRUE(Rings());
+    Click("Answer");
+    ASSERT_TRUE(Eventually([this] { return Component->IsMicOn; }));
+
+    Time.Advance(1s);
+
+    EXPECT_TRUE(Component->IsMicOn && Component->IsSpeakerOn && Component->MediaElement);
+}
+
+TEST_F(CallPageTest, TheLowQualityNoticeShowsOnceForOneCheck)
+{
+    LaunchSignedIn();
+    Time.Freeze();
+    ASSERT_TRUE(Rings());
+    for (const auto& [quality, isShown] :
+         {std::pair{2.0F, false}, {1.5F, false}, {1.5F, true}, {1.5F, false}, {-1.0F, false}, {-1.0F, false}}) {
+        Component->Quality = quality;
+        Time.Advance(2s);
+        EXPECT_EQ(Shows("The connection is weak"), isShown) << quality;
+        if (isShown)
+            Screenshot("call-weak");
+    }
+    EXPECT_TRUE(IsOnCallPage()) << "A call without a quality is kept for as long as it exists";
+}
+
+TEST_F(CallPageTest, GoingBackDeclinesAnUnansweredCallAndHangsUpAnAnsweredOne)
+{
+    LaunchSignedIn();
+    for (const auto& [answers, reason] : {std::pair{false, "declined"}, {true, "local"}}) {
+        Cloud.Api.ClearJournal();
+        ASSERT_TRUE(ShowsCall());
+        if (answers) {
+            Click("Answer");
+            ASSERT_TRUE(Eventually([this] { return Component->IsMicOn; }));
+        }
+        Press(Qt::Key_Left, Qt::AltModifier);
+
+        EXPECT_EQ(Reported("hang_up_reason"), reason);
+        EXPECT_TRUE(Reaches(Pages::MainPage));
+        EXPECT_FALSE(Component->IsInCall());
+    }
+}
+
+TEST_F(CallPageTest, TheLateExitOfAFinishedScreenLeavesANewerCallAlone)
+{
+    LaunchSignedIn();
+    Cloud.Api.Always("POST dings/{id}/hang-up", Answer::Hang());
+    ASSERT_TRUE(ShowsCall());
+    Events.All.rbegin()->second.ActiveUntil = {};
+    Click("Decline");
+    ASSERT_TRUE(Reaches(Pages::MainPage));
+    ASSERT_TRUE(ShowsCall());
+    const auto newer = ViewModel<DingSessionViewModel>();
+    const int resets = Component->Resets;
+
+    Cloud.Api.Release();
+    ASSERT_TRUE(Eventually([this] { return Log.Contains("/hang-up returns"); }));
+    Time.Advance(1s);
+
+    EXPECT_TRUE(Component->IsInCall());
+    EXPECT_EQ(Component->Resets, resets);
+    EXPECT_FALSE(newer->IsRetired());
+}
+
+TEST_F(CallPageTest, TheFirstPageNeverReplacesACallThatCameWhileTheHistoryWasAwaited)
+{
+    const auto recorded = ToText(Events.All.rbegin()->first);
+    SignIn();
+    Cloud.Api.Once("GET porchlets/history", Answer::Hang());
+    Events.Raise(EventKind::Press);
+    Launch(recorded);
+    ASSERT_TRUE(Reaches(Pages::DingSessionPage));
+    ASSERT_TRUE(Eventually([this] { return Cloud.Api.Count("GET porchlets/history") > 0; }));
+
+    Cloud.Api.Release();
+
+    ASSERT_TRUE(Eventually([this] { return Log.Contains("There is an active sip session"); }));
+    EXPECT_TRUE(IsOnCallPage() && Component->IsInCall());
+}
+
+TEST_F(CallPageTest, DiagnosticsWriteOnSaveAndResetTheComponentOnlyForItsOwnSettings)
+{
+    Launch();
+    const auto settings = Get<IConfigurationService>();
+    const auto edit = [this](std::initializer_list<const char*> controls) {
+        Open(Pages::DiagnosticsPage);
+        for (const char* control : controls)
+            Click(control);
+    };
+
+    edit({"Staging", "Development", "Identify as an iOS client"});
+    Screenshot("diagnostics");
+    EXPECT_EQ(settings->Environment(), PevraEnvironment::Production);
+    Click("Save");
+    EXPECT_TRUE(Reaches(Pages::WelcomePage));
+    EXPECT_EQ(settings->Environment(), PevraEnvironment::Development);
+    EXPECT_TRUE(settings->GetBoolean(ConfigurationKeys::MasqueradeAsIos));
+    EXPECT_EQ(settings->Get(ConfigurationKeys::SipServer), std::nullopt);
+    EXPECT_EQ(Component->Resets, 0);
+
+    edit({"Log the call engine's messages", "Turn echo cancellation off"});
+    Type("SIP server", "sip.example");
+    Click("Save");
+    EXPECT_EQ(settings->Get(ConfigurationKeys::SipServer), "sip.example");
+    EXPECT_TRUE(settings->GetBoolean(ConfigurationKeys::DisableEchoCancellation));
+    EXPECT_EQ(Component->Resets, 1);
+
+    edit({"Delete all settings and log out", "Save"});
+    EXPECT_EQ(settings->Environment(), PevraEnvironment::Production);
+    EXPECT_EQ(settings->Get(ConfigurationKeys::SipServer), std::nullopt);
+    EXPECT_FALSE(settings->GetBoolean(ConfigurationKeys::EnableLinphoneLogs));
+    EXPECT_EQ(Component->Resets, 1);
+}
+
+} // namespace Pevra::Testing
