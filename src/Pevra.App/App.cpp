@@ -79,6 +79,8 @@ Task<> App::OnActivated(Activation activation)
         co_await bootstrapper->VoiceCommand(VoiceCommandDefinitionManager::Recognize(activation.Argument));
     else if (activation.Kind == ActivationKind::ToastNotification)
         co_await bootstrapper->ToastNotificationArgument(activation.Argument);
+    else if (activation.Kind == ActivationKind::Diagnostics)
+        bootstrapper->OpenDiagnostics();
 }
 
 Frame* App::_ensureRootFrame()

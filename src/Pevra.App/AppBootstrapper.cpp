@@ -1,5 +1,6 @@
 #include "AppBootstrapper.h"
 
+#include "Pages.h"
 #include "Pevra.Contracts/Signals.h"
 #include "Pevra.Platform/ApplicationView.h"
 #include "Pevra.Platform/CrashReporter.h"
@@ -74,6 +75,14 @@ Task<> AppBootstrapper::ToastNotificationArgument(QString argument)
     } else {
         _log.Warn("don't know what to do with this argument: {0}", argument);
     }
+}
+
+void AppBootstrapper::OpenDiagnostics()
+{
+    ApplicationView::Current().Activate();
+    const auto shown = _frame->Root()->CurrentPageType();
+    if (shown != Pages::DingSessionPage && shown != Pages::DiagnosticsPage)
+        _frame->Root()->Navigate(Pages::DiagnosticsPage);
 }
 
 void AppBootstrapper::GoBack()

@@ -28,6 +28,7 @@ public:
     Task<> ProtocolActivated(QString uri) override;
     Task<> VoiceCommand(SpeechRecognitionResult result) override { return _voiceCommands->Go(std::move(result)); }
     Task<> ToastNotificationArgument(QString argument) override;
+    void OpenDiagnostics() override;
     void GoBack() override;
 
 private:

@@ -27,6 +27,8 @@ public:
     virtual Task<> VoiceCommand(SpeechRecognitionResult result) = 0;
     /// The argument of the action that the user chose on a toast.
     virtual Task<> ToastNotificationArgument(QString argument) = 0;
+    /// Opens the diagnostics page, unless that would end a call.
+    virtual void OpenDiagnostics() = 0;
     virtual void GoBack() = 0;
 };
 

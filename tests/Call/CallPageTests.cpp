@@ -161,7 +161,8 @@ TEST_F(CallPageTest, DiagnosticsWriteOnSaveAndResetTheComponentOnlyForItsOwnSett
     Launch();
     const auto settings = Get<IConfigurationService>();
     const auto edit = [this](std::initializer_list<const char*> controls) {
-        Open(Pages::DiagnosticsPage);
+        Await(Application->OnActivated(Activation::FromArguments({"--diagnostics"})));
+        Settle();
         for (const char* control : controls)
             Click(control);
     };

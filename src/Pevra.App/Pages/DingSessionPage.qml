@@ -29,6 +29,8 @@ PevraPage {
         id: video
         objectName: "mediaElement"
         anchors.fill: parent
+        // On a narrow window the picture sits between the name and the controls.
+        anchors.bottomMargin: page.narrow ? controls.height - header.height : 0
         zoomedIn: vm.IsZoomedIn
     }
 
@@ -99,7 +101,6 @@ PevraPage {
         width: Math.min(implicitWidth, header.width)
         visible: vm.CallQualityIsLow
         tone: Theme.Warning
-        glyph: Icons.wifiWeak
         title: Resources.Text("DingSessionPage_LowQuality")
         text: Resources.Text("DingSessionPage_LowQualityText")
         actionText: Resources.Text("DingSessionPage_HideAlert")

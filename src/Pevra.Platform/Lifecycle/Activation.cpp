@@ -10,7 +10,7 @@ namespace Pevra {
 
 namespace {
 
-constexpr auto Help = R"(Usage: pevra [EVENT-ID | URI | --toast ARGUMENT | --voice TEXT]
+constexpr auto Help = R"(Usage: pevra [EVENT-ID | URI | --toast ARGUMENT | --voice TEXT | --diagnostics]
 
 Opens Pevra. When it is already running, its window answers.
 
@@ -18,12 +18,14 @@ Opens Pevra. When it is already running, its window answers.
   URI               open a link, such as pevra://app/myplan
   --toast ARGUMENT  carry out a notification's action: "view" or "dismiss"
   --voice TEXT      carry out a spoken sentence, such as "Pevra app show me the front door"
+  --diagnostics     open the settings for support and development
   -h, --help        show this help
   --version         show the version)";
 
 bool Parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    parser.addOptions({{"toast", {}, "ARGUMENT"}, {"voice", {}, "TEXT"}, {{"h", "help"}, {}}, {"version", {}}});
+    parser.addOptions(
+        {{"toast", {}, "ARGUMENT"}, {"voice", {}, "TEXT"}, {"diagnostics", {}}, {{"h", "help"}, {}}, {"version", {}}});
     return parser.parse(QStringList{"pevra"} + arguments);
 }
 
@@ -41,6 +43,8 @@ Activation Activation::FromArguments(const QStringList& arguments)
         return {ActivationKind::ToastNotification, parser.value("toast")};
     if (parser.isSet("voice"))
         return {ActivationKind::VoiceCommand, parser.value("voice")};
+    if (parser.isSet("diagnostics"))
+        return {ActivationKind::Diagnostics};
 
     static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*:");
     const auto argument = parser.positionalArguments().value(0);

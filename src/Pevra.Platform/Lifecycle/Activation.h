@@ -6,7 +6,7 @@
 
 namespace Pevra {
 
-enum class ActivationKind { Launch, Protocol, VoiceCommand, ToastNotification };
+enum class ActivationKind { Launch, Protocol, VoiceCommand, ToastNotification, Diagnostics };
 
 /// Why the application was started, or started again.
 struct Activation
