@@ -28,7 +28,7 @@ audio_player aubridge,nowhere
 audio_alert aubridge,nowhere
 audio_path {2}
 vumeter_stderr no
-video_source avformat,lavfi,testsrc2=size=1280x720:rate=25
+video_source avformat,lavfi,movie={2}/porch.mp4:loop=0,setpts=N/25/TB
 video_display fakevideo,nowhere
 video_size 1280x720
 video_fps 25
@@ -116,6 +116,7 @@ void SipPhone::_writeConfiguration(const SipPhoneOptions& options) const
     Write(_folder.filePath("config"), Format(Configuration, _firstPort, _firstPort + 1, _folder.path()).toUtf8());
     Write(_folder.filePath("accounts"), Format(Account, options.VideoCodec, options.AudioCodec).toUtf8());
     Write(_folder.filePath("identity.pem"), options.Certificate.Pem());
+    QFile::copy(":/sandbox/Porch.mp4", _folder.filePath("porch.mp4"));
 }
 
 /// Each message is a netstring: its length, a colon, JSON and a comma.

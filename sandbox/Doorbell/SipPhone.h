@@ -18,7 +18,7 @@ struct SipPhoneOptions
     QString AudioCodec = "opus/48000/2";
 };
 
-/// A baresip process that answers every call over TLS by itself, with a moving picture and a tone.
+/// A baresip process that answers every call over TLS by itself, with a clip of a porch and a tone.
 class SipPhone : public QObject
 {
 public:

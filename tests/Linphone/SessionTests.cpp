@@ -1,0 +1,188 @@
+#include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Platform/AppFolders.h"
+#include "Pevra.Platform/Files.h"
+#include "Pevra.Sip.Linphone/LinphoneSipSession.h"
+#include "ScriptedCallTest.h"
+
+namespace Pevra::Testing {
+
+using Session = std::shared_ptr<ISipSession>;
+
+class SessionTest : public ScriptedCallTest
+{
+protected:
+    /// A new event with these endpoints, and its session.
+    Session Call(const QStringList& endpoints = {"sip:bell@door.example"})
+    {
+        Event = {.Id = Events.Raise(Sandbox::EventKind::Press).Id, .SipEndpoint = "own.example", .SipTo = "sip:to@x"};
+        for (const auto& uri : endpoints)
+            Event.SipEndpoints.push_back({.Timeout = 3, .Uri = uri});
+        auto session = Await(Sip->ConnectMultiple(Event));
+        Settle();
+        return session;
+    }
+
+    void Refuse()
+    {
+        Component.Finish(LinphoneCallCode::Error);
+        Time.Advance(100ms);
+    }
+
+    Ding Event;
+    QVideoSink Screen;
+};
+
+TEST_F(SessionTest, InitializationKeepsTheCertificateAndRewritesTheFactoryFile)
+{
+    const QDir data(AppFolders::Data());
+    const QStringList files{data.filePath(LinphoneSipService::RootCaPath), data.filePath("linphonerc"),
+                            data.filePath("linphonerc-factory")};
+    EXPECT_TRUE(Files::Read(LinphoneSipService::EmbeddedResource(LinphoneSipService::RootCaPath))->contains("BEGIN"));
+    Files::Replace(files[0], "ours");
+    Files::Replace(files[2], "stale");
+
+    Await(Sip->Initialize());
+    Await(Get<ISipService>()->Initialize());
+
+    EXPECT_EQ(Component.StartedWith, files);
+    EXPECT_EQ(Files::Read(files[0]), "ours");
+    EXPECT_EQ(Files::Read(files[2])->size(), 73);
+}
+
+TEST_F(SessionTest, EveryAddressIsDialledOverTlsAtTheChosenServer)
+{
+    struct Case
+    {
+        Json Server;
+        QString Address;
+        QString Dialled;
+    };
+    for (const auto& [server, address, dialled] :
+         std::vector<Case>{{nullptr, "sip:a@h:15063", "sip:a@h:15064;transport=tls"},
+                           {nullptr, "sip:15063@h15063:150631;transport=udp", "sip:15063@h15063:150631;transport=tls"},
+                           {nullptr, "sip:h:15063;lr;x=15063", "sip:h:15064;lr;x=15063;transport=tls"},
+                           {nullptr, "sip:a@h;transport=ws;lr;Transport=sctp", "sip:a@h;transport=tls;lr"},
+                           {nullptr, "<sip:a;b@h:15063?subject=x>", "<sip:a;b@h:15064;transport=tls?subject=x>"},
+                           {"s:15063", "sip:a@h;transport=tcp", "sip:a@s:15064;transport=tls"},
+                           {"s", "sip:a@h;first;last", "sip:a@s;last;transport=tls"},
+                           {"s;own", "sip:a@h;last", "sip:a@s;own;transport=tls"},
+                           {" ", "sip:a@h", "sip:a@own.example;transport=tls"}}) {
+        Get<IConfigurationService>()->Set(ConfigurationKeys::SipServer, server);
+        Call({address});
+        EXPECT_EQ(Component.Dialled.back().To, dialled);
+        Component.Finish();
+    }
+    EXPECT_TRUE(Files::Read(Component.Dialled.back().PicturePath)->startsWith("\xFF\xD8")) << "Only a JPEG is sent";
+}
+
+TEST_F(SessionTest, EndpointsAreDialledInTurnAndKeepWhatTheScreenAskedFor)
+{
+    Component.AnswersAtOnce = false;
+    const auto session = Call({"sip:a@one", "sip:a@two", "sip:a@three"});
+    int disconnections = 0;
+    QObject::connect(session.get(), &ISipSession::OnDisconnected, [&] { ++disconnections; });
+    Await(session->SetVideoPlayback(&Screen));
+    Await(session->AutoAccept());
+    Await(session->ForceEnableSpeaker());
+
+    Refuse();
+    EXPECT_TRUE(Log.Contains("sip:a@two;transport=tls (Attempt 2 of max 3, timeout: 3)"));
+    EXPECT_TRUE(Component.MediaElement == &Screen && Component.IsAccepted && Component.IsSpeakerOn);
+    EXPECT_FALSE(Component.IsMicOn);
+    Refuse();
+    Refuse();
+    EXPECT_EQ(Component.Dialled.size(), 3U);
+    EXPECT_EQ(session->State(), SipSessionState::Error);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(Component.Resets, 1);
+
+    const auto withoutEndpoints = Call({});
+    Refuse();
+    EXPECT_EQ(Component.Dialled.back().To, "sip:to@x;transport=tls");
+    EXPECT_EQ(withoutEndpoints->State(), SipSessionState::Error);
+    EXPECT_EQ(FailureOf(static_cast<LinphoneSipSession&>(*session).Connect(Event)),
+              "Already tried to connect this SIP session");
+}
+
+TEST_F(SessionTest, OnceThisSideHasGivenUpNoFurtherEndpointIsDialled)
+{
+    Component.AnswersAtOnce = false;
+    const std::vector<std::function<void(Session)>> endings{
+        [](Session session) { Await(session->Hangup()); }, [](Session session) { Await(session->Decline()); },
+        [this](Session session) { Await(session->DeclineCall(Event.SipTo, Event.Id)); },
+        [this](Session session) { Await(session->BackgroundTimeout(Event.SipTo, Event.Id)); },
+        [this](Session session) { EXPECT_TRUE(Await(Sip->HangupCall(Event, session, {}))); }};
+
+    for (const auto& end : endings) {
+        Component.Dialled.clear();
+        const auto session = Call({"sip:a@one", "sip:a@two"});
+        end(session);
+        Time.Advance(1s);
+
+        EXPECT_EQ(Component.Dialled.size(), 1U);
+        EXPECT_FALSE(session->IsActive() || Component.IsInCall());
+        EXPECT_FALSE(Events.IsActive(Events.All.at(Event.Id)));
+    }
+}
+
+TEST_F(SessionTest, StatisticsSummarizeTheSamplesOfACallThatThisSideEnds)
+{
+    Call();
+    Component.Finish();
+    Time.Advance(1s);
+    EXPECT_FALSE(Log.Contains("Sending call statistics"));
+
+    const auto session = Call();
+    for (const float videoIn : {0.F, 40.F, 60.F}) {
+        Component.Bandwidth = {.VideoIn = videoIn};
+        Time.Advance(10s);
+    }
+    EXPECT_TRUE(Await(Sip->PauseCall(Event, session)));
+    EXPECT_EQ(session->State(), SipSessionState::Paused);
+    EXPECT_TRUE(Await(Sip->ResumeCall(Event, session)));
+    EXPECT_TRUE(Await(Sip->HangupCall(Event, session, {})));
+
+    ASSERT_TRUE(Eventually([this] { return Cloud.Api.Count("PUT dings/{id}/connection") == 1; }));
+    const auto report = Cloud.Api.LastRequest("PUT dings/{id}/connection");
+    for (const auto& [field, value] : {std::pair{"min_bandwith_video_in", "40"},
+                                       {"avg_bandwith_video_in", "50"},
+                                       {"max_bandwith_video_in", "60"},
+                                       {"min_bandwith_audio_in", "0"},
+                                       {"answer_click_time", "0"},
+                                       {"quality", "4.5"},
+                                       {"hang_up_reason", "local"},
+                                       {"hang_up_code", "Call ended"}})
+        EXPECT_EQ(report.Require(Format("[connection][client_device_metadata][{0}]", field)), value) << field;
+}
+
+TEST_F(SessionTest, AFinishedSessionCannotTouchANewerCallToTheSameDoorbell)
+{
+    const auto finished = Call();
+    const auto finishedEvent = Event;
+    Component.Finish();
+    const auto newer = Call();
+
+    Await(finished->ForceEnableMic());
+    Await(finished->DeclineCall(finishedEvent.SipTo, finishedEvent.Id));
+    Await(finished->Hangup());
+    Await(finished->CleanUp());
+    Time.Advance(1s);
+
+    EXPECT_TRUE(newer->IsActive() && Component.IsInCall());
+    EXPECT_FALSE(finished->IsActive() || Component.IsMicOn);
+    EXPECT_EQ(Component.Resets, 0);
+}
+
+TEST_F(SessionTest, ASingleModeCallEndsWhenTheFarEndHangsUp)
+{
+    const auto session = Await(Sip->Connect({.Id = 1, .SipTo = "sip:a@h"}));
+    Settle();
+    EXPECT_EQ(session->State(), SipSessionState::Connected);
+
+    Component.Finish();
+    Time.Advance(1s);
+
+    EXPECT_EQ(session->State(), SipSessionState::Terminated);
+}
+
+} // namespace Pevra::Testing
