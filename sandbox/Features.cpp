@@ -16,6 +16,7 @@
 #include "Push/PushRegistrations.h"
 #include "Setup/NewDevice.h"
 #include "Setup/SetupRecords.h"
+#include "Web/Website.h"
 
 namespace Pevra::Sandbox {
 
@@ -39,6 +40,7 @@ void World::_addFeatures()
     _add<Events>();
     _add<Recordings>();
     _add<Doorbell>();
+    _add<Website>();
     _add<Sandbox::PushRelay>();
     _add<PushRegistrations>();
 }

@@ -8,6 +8,7 @@ namespace Pevra {
 Frame::Frame(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
+    connect(this, &Frame::navigated, this, &Frame::backStackChanged);
 }
 
 void Frame::Navigate(PageType page, std::any parameter)
@@ -35,6 +36,7 @@ void Frame::ClearBackStack()
 {
     _backStack.clear();
     _forwardStack.clear();
+    Q_EMIT backStackChanged();
 }
 
 void Frame::ForgetSince(PageType page)

@@ -17,6 +17,7 @@ class Frame : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(Pevra::Page* CurrentPage READ CurrentPage NOTIFY navigated)
+    Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY backStackChanged)
 
 public:
     explicit Frame(QQuickItem* parent = nullptr);
@@ -44,6 +45,7 @@ public:
 
 Q_SIGNALS:
     void navigated();
+    void backStackChanged();
     /// The page could not be made; the frame is as it was.
     void navigationFailed(const QString& pageName, const QString& reason);
 

@@ -34,7 +34,7 @@ PageBase {
         visible: page.hasTitleBar
         title: page.title
         busy: page.busy
-        menuCommand: page.frame.menuCommand ?? null
+        menuCommand: page.frame.CanGoBack ? null : page.frame.menuCommand ?? null
         hasBackButton: ApplicationView.IsBackButtonVisible && !page.frame.isModal
     }
 

@@ -33,7 +33,7 @@ Rectangle {
             onClicked: ApplicationView.backRequested()
         }
         IconButton {
-            visible: bar.menuCommand !== null && !bar.hasBackButton
+            visible: bar.menuCommand !== null
             glyph: Icons.menu
             color: bar.foreground
             text: Resources.Text("SidebarMenu_Open")

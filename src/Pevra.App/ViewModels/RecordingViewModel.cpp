@@ -39,15 +39,13 @@ Task<> RecordingViewModel::_download()
     // From here on the file is saved even if a call takes the page's place.
     const auto finishing = KeepAlive();
     const auto extension = Extension(recording);
-    const auto path =
-        co_await FileSavePicker{
-            .FileTypeLabel = Resources::Text("RecordingViewModel_File_type", extension),
-            .Extension = extension,
-            .SuggestedStartLocation = QStandardPaths::DownloadLocation,
-            .SuggestedFileName = QLocale::c().toString(HistoryEntry->Model.Created, "yyyyMMddHHmmss") + extension,
-        }
-            .PickSaveFile();
-    if (path)
+    const FileSavePicker picker{
+        .FileTypeLabel = Resources::Text("RecordingViewModel_File_type", extension),
+        .Extension = extension,
+        .SuggestedStartLocation = QStandardPaths::DownloadLocation,
+        .SuggestedFileName = QLocale::c().toString(HistoryEntry->Model.Created, "yyyyMMddHHmmss") + extension,
+    };
+    if (const auto path = co_await picker.PickSaveFile())
         co_await RunInBackground([path = *path, bytes = recording.Stream] { Files::Replace(path, bytes); });
 }
 

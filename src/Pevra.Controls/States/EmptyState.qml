@@ -15,6 +15,9 @@ CenteredState {
     property alias command: button.command
     property alias commandParameter: button.commandParameter
 
+    // For an action that is no command.
+    signal actionClicked()
+
     Picture {
         id: drawing
 
@@ -56,5 +59,6 @@ CenteredState {
         Layout.maximumWidth: implicitWidth
         Layout.topMargin: Theme.spaceM
         visible: text !== ""
+        onClicked: empty.actionClicked()
     }
 }

@@ -25,15 +25,11 @@ FocusScope {
         height: Math.min(640, parent.height - 2 * Theme.spaceL)
 
         PageFrame {
-            // Keeps the page's title clear of the close button.
-            readonly property int titleInset: close.width
-
             anchors.fill: parent
             anchors.margins: Theme.spaceXS
             isModal: true
         }
         IconButton {
-            id: close
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.spaceM + 2

@@ -73,9 +73,7 @@ Item {
             title: Resources.Text("WebView_Failed")
             text: Resources.Text("WebView_Failed_hint")
             actionText: Resources.Text("PevraCodeString_Try_again")
-            command: QtObject {
-                readonly property var run: view.reload
-            }
+            onActionClicked: view.reload()
         }
     }
 }

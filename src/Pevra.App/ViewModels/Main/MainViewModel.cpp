@@ -36,6 +36,8 @@ void MainViewModel::Initialize(const std::any&)
     ResetSidebar();
     AppVersion = Format("v{0}/{1}", _appMetadataService->Version(), _userHardwareService->Architecture());
     _mainNavigation->Submenu->Items.Clear();
+    for (const auto& link : _mainNavigation->Links)
+        link->IsSelected = false;
     if (const auto profile = _sessionService->Profile())
         _showProfile(*profile);
 }
@@ -52,14 +54,14 @@ Task<> MainViewModel::_load()
         co_return;
     ILinkModelService::FindPage(Pages::DeviceSetupStartPage, _mainNavigation->Links)->NavigateFromRoot =
         _userHardwareService->IsPhone();
-    _showLinks();
     _listen();
 
     // A launch that came for a page of its own has opened it already.
-    if (!_frame->Current()->CurrentPage()) {
-        co_await _followLink(Links[0]);
-        co_return;
-    }
+    if (!_frame->Current()->CurrentPage())
+        co_await _linkModelService->Follow(_mainNavigation->Links, _mainNavigation->Links.front());
+
+    // The menu waits for the devices, so that its links do not move under the pointer; it comes even if they do not.
+    const auto showLinks = qScopeGuard([this] { _showLinks(); });
     for (const auto& device : co_await _pevraDeviceService->List())
         _showDevice(device);
 }

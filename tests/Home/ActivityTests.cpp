@@ -1,0 +1,222 @@
+#include "HomeTest.h"
+#include "sandbox/Network/NetworkManager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrlQuery>
+
+namespace Pevra::Testing {
+namespace {
+
+class ActivityTest : public HomeTest
+{
+protected:
+    HistoryLoader& History() const { return *Activity()->History; }
+    static void ScrollToEnd() { QMetaObject::invokeMethod(Find("HistoryList"), "positionViewAtEnd"); }
+
+    /// Where the row of an entry is in the window; none while the list has no row for it.
+    static std::optional<qreal> PlaceOf(const HistoryLoader::Entry& entry)
+    {
+        Resize(Window()->size());
+        for (const auto* row : FindAll(entry->Description)) {
+            if (row->property("entry").value<QObject*>() == entry.get())
+                return row->mapToScene({}).y();
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(ActivityTest, ShowsTheDevicesAndPagesAsItScrolls)
+{
+    LaunchHome();
+    for (const auto* text : {"Front Door", "(shared)", "Answered call", "Today ", "free trial"})
+        EXPECT_TRUE(Sees(text));
+    EXPECT_EQ(Activity()->Devices.Count(), 6);
+    EXPECT_EQ(History().Count(), 30);
+    Screenshot("activity");
+
+    for (const int count : {60, 90}) {
+        ScrollToEnd();
+        ASSERT_TRUE(Eventually([&] { return History().Count() == count; })) << History().Count();
+    }
+}
+
+TEST_F(ActivityTest, AFilterShowsItsKindOrSaysThatThereIsNone)
+{
+    Events.All.clear();
+    AddEvent(EventKind::Motion);
+    AddEvent(EventKind::Press);
+    LaunchHome();
+
+    Click("Calls");
+    ASSERT_TRUE(Eventually([&] { return History().Count() == 1; }));
+    EXPECT_TRUE(Sees("Missed call"));
+    EXPECT_TRUE(Find("Calls")->property("selected").toBool());
+
+    Click("Live view");
+    EXPECT_TRUE(Sees("Nothing to show"));
+    Click("All");
+    EXPECT_TRUE(Eventually([&] { return History().Count() == 2; }));
+}
+
+TEST_F(ActivityTest, TheMinuteRefreshBringsNewsAndKeepsThePlaceAndTheTicks)
+{
+    const auto pending = AddEvent(EventKind::Press, "processing");
+    LaunchHome();
+    Click("Select");
+    Click("Missed call");
+    const auto ticked = History()[0];
+
+    AddEvent(EventKind::Motion);
+    Events.All.at(pending).RecordingStatus = "ready";
+    Devices.Add({.OwnerId = Demo.Id, .Kind = "doorbell", .Description = "Garage"});
+    Time.Advance(1min);
+    ASSERT_TRUE(Eventually([&] { return History().Count() == 31; }));
+    EXPECT_TRUE(ticked->IsReady && ticked->IsSelected);
+    EXPECT_GE(PlaceOf(History()[0]), Find("HistoryList")->mapToScene({}).y()) << "At the top, news comes into view";
+    EXPECT_TRUE(Sees("Garage"));
+    EXPECT_TRUE(Activity()->Devices[6]->IsAddDevice);
+
+    Find("HistoryList")->setProperty("contentY", 600);
+    const auto watched = History()[14];
+    const auto place = PlaceOf(watched);
+    ASSERT_TRUE(place);
+    const auto newest = AddEvent(EventKind::Motion);
+    Time.Advance(1min);
+    ASSERT_TRUE(Eventually([&] { return History()[0]->Model.Id == newest; }));
+    EXPECT_EQ(PlaceOf(watched), place);
+}
+
+TEST_F(ActivityTest, DeletesWhatTheCloudAllowsAndSaysSoOfTheRest)
+{
+    Events.All.clear();
+    AddEvent(EventKind::Press);
+    const auto refused = AddEvent(EventKind::Motion);
+    AddEvent(EventKind::LiveView);
+    Cloud.Api.Always(Format("DELETE dings/{0}", refused), Answer::Error(403));
+    LaunchHome();
+
+    Click("Select");
+    Click("Delete");
+    EXPECT_TRUE(Sees("Please select one or more items"));
+    Click("Close");
+    Click("Select all");
+    EXPECT_TRUE(Sees("3 selected"));
+    Screenshot("activity-selection");
+    Click("Delete");
+    Click("Cancel");
+    EXPECT_EQ(Events.All.size(), 3u);
+
+    Click("Delete");
+    Click("Yes");
+    EXPECT_TRUE(Sees("Some items were not deleted"));
+    EXPECT_EQ(Events.All.size(), 1u);
+    ASSERT_EQ(History().All().size(), 1u);
+    EXPECT_EQ(History()[0]->Model.Id, refused);
+}
+
+TEST_F(ActivityTest, SharesOneRecordingByClipboardOrMail)
+{
+    Events.All.clear();
+    Devices.Get(DemoDevice::FrontDoor).Description = "Door&bcc=x@y";
+    const auto link = Cloud.Site.Url(Format("share/{0}", AddEvent(EventKind::Press)));
+    AddEvent(EventKind::Press, "processing");
+    LaunchHome();
+    Click("Select");
+    const auto shareIsRefused = [&](const QString& reason) {
+        Click("Share");
+        EXPECT_TRUE(Sees(reason));
+        Press(Qt::Key_Escape);
+    };
+
+    Click("Missed call", 0);
+    shareIsRefused("The selected item does not have an available video to share");
+    Click("Missed call", 1);
+    shareIsRefused("You may only share one item at a time");
+    Click("Missed call", 0);
+    Cloud.Api.Once("GET dings/{id}/permanent_recording", Answer::Error(500));
+    shareIsRefused("No link could be made");
+
+    Click("Share");
+    ASSERT_TRUE(Sees(link));
+    Screenshot("activity-share");
+    Click("Copy link");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+
+    Click("Share");
+    Click("Send by e-mail");
+    ASSERT_EQ(Launched.All.size(), 1);
+    const auto mail = QUrlQuery(Launched.All[0]).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(mail.size(), 2);
+    EXPECT_TRUE(mail[0].second.startsWith("Pevra Video Doorbell - Door&bcc=x@y - "));
+    EXPECT_EQ(mail[1].second, mail[0].second + ' ' + link);
+}
+
+TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
+{
+    Cloud.Get<Sandbox::NetworkManager>().Start();
+    SignIn();
+    Cloud.SetOnline(false);
+    Launch();
+    Resize({1280, 800});
+    EXPECT_TRUE(Sees("You are offline"));
+    EXPECT_TRUE(Sees("Offline"));
+    Screenshot("activity-offline");
+
+    Cloud.SetOnline(true);
+    EXPECT_TRUE(Sees("Answered call"));
+    EXPECT_TRUE(Sees("My devices"));
+
+    Cloud.SetOnline(false);
+    Await(Activity()->UpdateModels());
+    EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays";
+}
+
+TEST_F(ActivityTest, ANewAccountIsInvitedToAddADevice)
+{
+    for (const auto* device : Devices.Of(Demo))
+        Devices.Remove(device->Id);
+    LaunchHome();
+    EXPECT_TRUE(Sees("All quiet so far"));
+    for (const auto* text : {"My devices", "My plan"})
+        EXPECT_FALSE(Shows(text));
+    EXPECT_TRUE(FindAll("Calls").empty());
+    Screenshot("activity-empty");
+
+    Activity()->SelectedDeviceChanged.Execute(Activity()->Devices.At(0));
+    EXPECT_TRUE(Reaches(Pages::DeviceSetupStartPage));
+}
+
+TEST_F(ActivityTest, AHostileNameIsOnlyTextAndBreaksNoLayout)
+{
+    const auto name = "<img src=x><b>🔔" + QString(500, 'W');
+    Devices.Get(DemoDevice::FrontDoor).Description = name;
+    LaunchHome();
+    Click("My devices");
+    Screenshot("activity-long-name");
+
+    const auto controls = FindAll(name);
+    EXPECT_EQ(controls.size(), 2u) << "Its tile and its link";
+    for (const auto* control : controls) {
+        EXPECT_LE(control->width(), 320);
+        for (const auto* label : control->findChildren<QQuickItem*>()) {
+            if (label->inherits("QQuickText") && label->property("text") == name)
+                EXPECT_TRUE(label->property("truncated").toBool());
+        }
+    }
+}
+
+TEST_F(ActivityTest, TheKeyboardWalksTheListAndOpensARecording)
+{
+    LaunchHome();
+    const auto second = History()[1];
+    const auto isInList = [] { return Window()->activeFocusItem()->property("entry").isValid(); };
+    for (int presses = 0; presses < 40 && !isInList(); ++presses)
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Sees(second->Description.Get() + " - " + second->RelativeTime.Get()));
+}
+
+} // namespace
+} // namespace Pevra::Testing

@@ -1,0 +1,135 @@
+#include "HomeTest.h"
+#include "Pevra.App/ViewModels/RecordingViewModel.h"
+#include "Pevra.Platform/Files.h"
+
+namespace Pevra::Testing {
+namespace {
+
+constexpr auto RecordingRoute = "GET dings/{id}/recording";
+
+class RecordingTest : public HomeTest
+{
+protected:
+    RecordingTest()
+    {
+        Downloads.mkpath(".");
+        QFile folders(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+        QFileInfo(folders).dir().mkpath(".");
+        Files::Replace(folders.fileName(), "XDG_DOWNLOAD_DIR=\"" + Downloads.path().toUtf8() + "\"\n");
+        Events.All.at(EventId).Created = QDateTime({2017, 3, 14}, {15, 30});
+    }
+
+    void OpenRecording()
+    {
+        LaunchHome();
+        Click("Missed call");
+        ASSERT_TRUE(Reaches(Pages::RecordingPage));
+    }
+
+    static double Playback(const char* property)
+    {
+        const auto* surface = Find("VideoPlayer")->property("surface").value<QObject*>();
+        return surface ? surface->property(property).toDouble() : 0;
+    }
+
+    bool IsDownloading() const { return ViewModel<RecordingViewModel>()->IsDownloading; }
+
+    const quint64 EventId = AddEvent(EventKind::Press);
+    const QDir Downloads{Home.filePath("Downloads")};
+    const QString SuggestedFile = Downloads.filePath("20170314153000.mp4");
+};
+
+TEST_F(RecordingTest, PlaysPausesSeeksAndStartsAgainAfterTheEnd)
+{
+    OpenRecording();
+    ASSERT_TRUE(Eventually([] { return Playback("position") > 0; }));
+    Click("Pause");
+    Find("Play");
+
+    auto* seekBar = Find("Position");
+    Drag(seekBar, {10, 16}, {seekBar->width() * 0.8, 16});
+    EXPECT_TRUE(Eventually([] { return std::abs(Playback("position") / Playback("duration") - 0.8) < 0.1; }))
+        << Playback("position");
+    Screenshot("recording");
+
+    Click("Play");
+    ASSERT_TRUE(Eventually([] { return !Playback("playing") && Playback("position") == 0; })) << Playback("position");
+    Click("Play");
+    EXPECT_TRUE(Eventually([] { return Playback("position") > 0; }));
+    EXPECT_EQ(Cloud.Api.Count(RecordingRoute), 1);
+}
+
+TEST_F(RecordingTest, OneThatCannotBeFetchedOrPlayedSaysSo)
+{
+    Cloud.Api.Once(RecordingRoute, Answer::Error(500));
+    Cloud.Api.Once(RecordingRoute, Answer::Text("This is no video", 200, "video/mp4"));
+    OpenRecording();
+    EXPECT_TRUE(Sees("This recording cannot be played"));
+    Screenshot("recording-failed");
+
+    Click("Try again");
+    ASSERT_TRUE(Eventually([&] { return Cloud.Api.Count(RecordingRoute) == 2; }));
+    EXPECT_TRUE(Sees("This recording cannot be played"));
+    Click("Try again");
+    EXPECT_TRUE(Eventually([] { return Playback("position") > 0; }));
+}
+
+TEST_F(RecordingTest, SavingReplacesAFileOnlyWhenAskedAndOnlyWithAWholeOne)
+{
+    const QByteArray old(20'000'000, 'x');
+    Files::Replace(SuggestedFile, old);
+    OpenRecording();
+    Find("Position");
+
+    Cloud.Api.Once(RecordingRoute, Answer::CutOff(Answer::Asset("Recording.mp4")));
+    Click("Save recording");
+    EXPECT_TRUE(Sees("Unknown error"));
+    EXPECT_FALSE(IsDownloading());
+    Click("Close");
+
+    Click("Save recording");
+    Find("Save");
+    Screenshot("recording-save");
+    Click("Cancel");
+    ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
+    EXPECT_TRUE(Files::Read(SuggestedFile) == old);
+
+    Click("Save recording");
+    Click("Save");
+    EXPECT_TRUE(Sees("20170314153000.mp4 already exists"));
+    Click("Replace");
+    ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
+    EXPECT_TRUE(Files::Read(SuggestedFile) == Answer::Asset("Recording.mp4").Body);
+}
+
+TEST_F(RecordingTest, SavesANewFileUnderTheSuggestedNameOrAnother)
+{
+    OpenRecording();
+    Click("Save recording");
+    Click("Save");
+    ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
+    Click("Save recording");
+    Type("fileNameTextField", "postman");
+    Click("Save");
+    ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
+    EXPECT_EQ(Downloads.entryList(QDir::Files), (QStringList{"20170314153000.mp4", "postman.mp4"}));
+}
+
+TEST_F(RecordingTest, EveryWayBackLeadsToTheActivity)
+{
+    const std::function<void()> waysBack[] = {
+        [] { Click("Back"); },
+        [] { Press(Qt::Key_Left, Qt::AltModifier); },
+        [] { Click(Find("VideoPlayer"), Qt::BackButton); },
+    };
+    LaunchHome();
+    for (const auto& goBack : waysBack) {
+        Click("Missed call");
+        ASSERT_TRUE(Reaches(Pages::RecordingPage));
+        goBack();
+        ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    }
+}
+
+} // namespace
+} // namespace Pevra::Testing
