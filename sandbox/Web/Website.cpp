@@ -27,7 +27,7 @@ Website::Website(World& world) : _site(world.Site)
 
     // One clip stands in for every guide.
     for (Host* host : {&world.StaticContent, &world.CloudStorage})
-        host->Route("GET videos/{path*}", [](const Request&) { return Answer::Asset("Recording.mp4"); });
+        host->Route("GET videos/{path*}", [](const Request&) { return Answer::Asset("Tutorial.mp4"); });
 
     world.AddCommand(
         {"notice", "Has the trial's notice pop a web page up, at the activity page's next refresh.",

@@ -41,6 +41,9 @@ int main(int argc, char** argv)
 
     // Lets the web view be loaded on its first use.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // It fetches the pages that it is given, and nothing on its own account.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-background-networking --disable-component-update " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("pevra");
     QGuiApplication::setApplicationDisplayName("Pevra");

@@ -59,6 +59,13 @@ TEST_F(RecordingTest, PlaysPausesSeeksAndStartsAgainAfterTheEnd)
     EXPECT_EQ(Cloud.Api.Count(RecordingRoute), 1);
 }
 
+TEST_F(RecordingTest, OneWithoutSoundPlaysToo)
+{
+    Cloud.Api.Once(RecordingRoute, Answer::Asset("Porch.mp4"));
+    OpenRecording();
+    EXPECT_TRUE(Eventually([] { return Playback("position") > 0; }));
+}
+
 TEST_F(RecordingTest, OneThatCannotBeFetchedOrPlayedSaysSo)
 {
     Cloud.Api.Once(RecordingRoute, Answer::Error(500));
@@ -129,6 +136,14 @@ TEST_F(RecordingTest, EveryWayBackLeadsToTheActivity)
         goBack();
         ASSERT_TRUE(Reaches(Pages::HistoryPage));
     }
+}
+
+TEST_F(RecordingTest, AsTheFirstPageItOffersTheWayHome)
+{
+    SignIn();
+    Launch(ToText(EventId));
+    Click("Go to activity");
+    EXPECT_TRUE(Reaches(Pages::HistoryPage));
 }
 
 } // namespace

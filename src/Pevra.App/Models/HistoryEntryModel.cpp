@@ -97,7 +97,9 @@ void HistoryEntryModel::_showTime()
     const bool isToday = Model.Created >= Clock::Current().Now().date().startOfDay();
     const auto day = isToday ? Resources::Text("HistoryEntryModel_HistoryEntryModel_Today")
                              : locale.toString(Model.Created.date(), QLocale::ShortFormat);
-    RelativeTime = day + ' ' + locale.toString(Model.Created.time(), QLocale::ShortFormat);
+    // The C locale's short time has seconds.
+    const auto timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(":ss");
+    RelativeTime = day + ' ' + locale.toString(Model.Created.time(), timeFormat);
 }
 
 } // namespace Pevra

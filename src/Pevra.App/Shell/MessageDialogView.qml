@@ -15,7 +15,7 @@ ModalDialog {
 
     buttons: [
         Repeater {
-            model: DialogQueue.Commands.slice(1)
+            model: DialogQueue.Commands.slice(1).reverse()
 
             SecondaryButton {
                 required property string modelData
@@ -23,7 +23,7 @@ ModalDialog {
 
                 text: modelData
                 command: DialogQueue.Choose
-                commandParameter: index + 1
+                commandParameter: DialogQueue.Commands.length - 1 - index
             }
         },
         PrimaryButton {

@@ -13,6 +13,9 @@ Item {
     property QtObject command
     property bool compact
 
+    readonly property int leastTileWidth: compact ? 168 : 132
+    readonly property bool overflows: tiles.count * (leastTileWidth + tiles.spacing) - tiles.spacing > width
+
     function _scroll(direction) {
         const end = tiles.originX + tiles.contentWidth - tiles.width
         glide.to = Math.max(tiles.originX, Math.min(end, tiles.contentX + direction * tiles.width * 0.7))
@@ -26,10 +29,11 @@ Item {
         id: tiles
 
         // The tiles share the row for as long as each has room for its name.
-        readonly property int tileWidth: strip.compact
-            ? 176 : Math.max(132, Math.min(200, (width + spacing) / Math.max(1, count) - spacing))
+        readonly property int tileWidth:
+            Math.max(strip.leastTileWidth, Math.min(200, (width + spacing) / Math.max(1, count) - spacing))
 
         anchors.fill: parent
+        anchors.rightMargin: strip.overflows ? pagers.width + Theme.spaceXS : 0
         orientation: ListView.Horizontal
         spacing: strip.compact ? Theme.spaceS : Theme.spaceM
         cacheBuffer: 4000
@@ -37,7 +41,7 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
-        Accessible.name: Resources.Text("PevraMenu_My_Devices")
+        Accessible.name: Resources.Text("DeviceStrip_Name")
 
         delegate: DeviceTile {
             required property var modelData
@@ -59,27 +63,28 @@ Item {
         }
     }
 
-    component Pager: IconButton {
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.margins: Theme.spaceXS
-        size: 32
-        color: Theme.stageText
-        fill: Theme.stageControl
-        focusPolicy: Qt.NoFocus
-    }
-
-    Pager {
-        anchors.left: parent.left
-        visible: !tiles.atXBeginning
-        glyph: Icons.chevronLeft
-        text: Resources.Text("DeviceStrip_Previous")
-        onClicked: strip._scroll(-1)
-    }
-    Pager {
+    // For a mouse, which cannot swipe. The keyboard scrolls by moving the focus.
+    Column {
+        id: pagers
         anchors.right: parent.right
-        visible: !tiles.atXEnd
-        glyph: Icons.chevronRight
-        text: Resources.Text("DeviceStrip_Next")
-        onClicked: strip._scroll(1)
+        anchors.verticalCenter: parent.verticalCenter
+        visible: strip.overflows
+
+        IconButton {
+            size: 32
+            enabled: !tiles.atXEnd
+            focusPolicy: Qt.NoFocus
+            glyph: Icons.chevronRight
+            text: Resources.Text("DeviceStrip_Next")
+            onClicked: strip._scroll(1)
+        }
+        IconButton {
+            size: 32
+            enabled: !tiles.atXBeginning
+            focusPolicy: Qt.NoFocus
+            glyph: Icons.chevronLeft
+            text: Resources.Text("DeviceStrip_Previous")
+            onClicked: strip._scroll(-1)
+        }
     }
 }

@@ -63,7 +63,7 @@ CommandButton {
         }
         Detail {
             Layout.fillWidth: false
-            Layout.preferredWidth: 128
+            Layout.minimumWidth: 128
             visible: !row.narrow
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideNone

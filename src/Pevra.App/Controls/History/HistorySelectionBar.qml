@@ -18,6 +18,7 @@ RowLayout {
     spacing: Theme.spaceS
 
     CheckRow {
+        Layout.rightMargin: bar.narrow ? Theme.spaceXS : Theme.spaceS
         text: Resources.Text("HistoryView_Select_all")
         subtitle: Resources.Text("HistoryView_Selected", bar.vm.SelectedCount)
         checked: bar.vm.SelectAll

@@ -94,7 +94,6 @@ Card {
         topMargin: Theme.spaceXS
         clip: true
         pixelAligned: true
-        reuseItems: true
         highlightFollowsCurrentItem: false
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds

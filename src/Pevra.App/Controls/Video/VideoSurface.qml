@@ -34,7 +34,8 @@ VideoOutput {
         id: player
         source: surface.file
         videoOutput: surface
-        audioOutput: surface.silent ? null : sound.object
+        audioOutput: sound.object
+        onTracksChanged: if (hasAudio && !surface.silent) Qt.callLater(() => sound.active = true)
         onErrorOccurred: surface.failed()
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.InvalidMedia)
@@ -44,9 +45,10 @@ VideoOutput {
         }
     }
 
+    // Only once the video is known to have sound: one without would wait for it for ever.
     Instantiator {
         id: sound
-        active: !surface.silent
+        active: false
 
         AudioOutput { muted: surface.muted }
     }
