@@ -8,6 +8,7 @@ namespace Pevra {
 void AddCallPages(ViewModelActivator& pages);
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
+void AddDevicePages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
 void AddMotionPages(ViewModelActivator& pages);
 void AddPartnerPages(ViewModelActivator& pages);
@@ -19,6 +20,7 @@ ViewModelActivator::ViewModelActivator()
     AddCallPages(*this);
     AddSetupPages(*this);
     AddAccountPages(*this);
+    AddDevicePages(*this);
     AddMainPages(*this);
     AddMotionPages(*this);
     AddPartnerPages(*this);

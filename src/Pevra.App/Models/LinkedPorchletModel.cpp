@@ -17,6 +17,16 @@ std::shared_ptr<LinkedPorchletModel> LinkedPorchletModel::FromLinkedPorchlet(con
     return row;
 }
 
+Task<> LinkedPorchletModel::Save(std::shared_ptr<IChimeService> chimeService, qint64 chimeId, IPevraDevice device)
+{
+    if (Model.IsLinked) {
+        co_await chimeService->UpdateLink(chimeId, device.Id, CallAlerts, MotionAlerts, device.Kind);
+    } else if (CallAlerts || MotionAlerts) {
+        co_await chimeService->Link(chimeId, device.Id, CallAlerts, MotionAlerts, device.Kind);
+        Model.IsLinked = true;
+    }
+}
+
 } // namespace Pevra
 
 #include "moc_LinkedPorchletModel.cpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Pevra.Models/LinkedPevraDevice.h"
+#include "Pevra.Contracts/IChimeService.h"
 #include "Pevra.Toolkit/ObservableObject.h"
 
 namespace Pevra {
 
-/// A row of the links between chimes and devices. Its switches are the user's; Model stays as the cloud told it.
+/// A row of the links between chimes and devices. Its switches are the user's; Model is what the cloud knows.
 class LinkedPorchletModel : public ObservableObject
 {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     LinkedPevraDevice Model;
 
     static std::shared_ptr<LinkedPorchletModel> FromLinkedPorchlet(const LinkedPevraDevice& link);
+
+    /// Sends the switches, as a new link or as a change of the existing one. A link is never removed, and none is made
+    /// while both switches are off. The row stands for one of the two ends.
+    Task<> Save(std::shared_ptr<IChimeService> chimeService, qint64 chimeId, IPevraDevice device);
 };
 
 } // namespace Pevra

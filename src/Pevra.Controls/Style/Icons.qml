@@ -140,6 +140,9 @@ QtObject {
 
     // The glyph of a menu link's icon key; none for an unknown key.
     function byKey(key: string): string {
+        const charge = /^Battery(\d)Icon$/.exec(key)
+        if (charge)
+            return _charged(Number(charge[1]))
         return {
             AccountIcon: user,
             ChimeIcon: chime,
@@ -148,6 +151,7 @@ QtObject {
             DevicesClosedIcon: devices,
             DevicesOpenIcon: devices,
             DoorbellIcon: doorbell,
+            ExternalPowerIcon: plug,
             HelpIcon: help,
             HomeIcon: home,
             LiveViewIcon: liveView,
@@ -165,6 +169,11 @@ QtObject {
     // The glyph that goes with one of the theme's tones.
     function byTone(tone: int): string {
         return [info, info, success, warning, error][tone]
+    }
+
+    // A battery filled to a level from 0 to 9, by strokes so close that they run together.
+    function _charged(level) {
+        return battery + Array.from({ length: level }, (_, step) => `M${6 + 1.19 * step} 10.5V13.5`).join("")
     }
 
     function _circle(x, y, radius) {

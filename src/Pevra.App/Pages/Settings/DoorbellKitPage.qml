@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Pevra.App
+import Pevra.Controls
+
+PevraPage {
+    id: page
+
+    title: Resources.Text("DoorbellKitPage_Title")
+
+    FormColumn {
+        anchors.fill: parent
+
+        BodyText {
+            text: Resources.Text("DoorbellKitPage_Intro")
+            color: Theme.textMuted
+        }
+        ColumnLayout {
+            spacing: Theme.spaceS
+
+            Repeater {
+                model: vm.ChimeTypes
+
+                ChoiceCard {
+                    required property var modelData
+
+                    text: modelData.Name
+                    checked: page.vm.SelectedChimeType === modelData.Id
+                    onToggled: page.vm.SelectedChimeType = modelData.Id
+                }
+            }
+        }
+        RowGroup {
+            visible: !vm.IsNone
+
+            SwitchRow {
+                glyph: Icons.music
+                text: Resources.Text("DoorbellKitPage_Enable")
+                checked: vm.EnableChime
+                onToggled: vm.EnableChime = checked
+            }
+        }
+        ComboField {
+            visible: vm.IsDigital
+            enabled: vm.EnableChime
+            label: Resources.Text("DoorbellKitPage_Duration")
+            model: vm.Durations
+            textRole: "Name"
+            valueRole: "Id"
+            currentIndex: count > 0 ? indexOfValue(vm.SelectedDuration) : -1
+            onActivated: vm.SelectedDuration = currentValue
+        }
+        PrimaryButton {
+            text: Resources.Text("PevraCodeString_Save")
+            busy: vm.IsSaving
+            command: vm.Save
+        }
+    }
+}
