@@ -35,16 +35,6 @@ with user.step("Play a recording"):
     user.sees("Pause")
     user.sees_moving_picture()
 
-with user.step("Still logged in after a restart"):
-    user.close()
-    user.open()
-    user.sees("Missed call")
-
-with user.step("Log out"):
-    user.click("Log out")
-    user.click("Yes")
-    user.sees("Log in")
-
 with user.step("Someone presses the button"):
     user.sandbox("press")
     user.sees("Someone is at the door")
@@ -58,6 +48,16 @@ with user.step("Answer"):
 with user.step("Hang up"):
     user.click("Hang up")
     user.sees_no("Someone is at the door")
+
+with user.step("Still logged in after a restart"):
+    user.close()
+    user.open()
+    user.sees("Missed call")
+
+with user.step("Log out"):
+    user.click("Log out")
+    user.click("Yes")
+    user.sees("Log in")
 
 with user.step("Close the window"):
     user.close()

@@ -1,6 +1,5 @@
-#include "Pevra.Contracts/IIncomingDingAgent.h"
-#include "Pevra.Contracts/ISessionService.h"
-#include "Pevra.Toolkit/Spawn.h"
+#include "Pevra.Services/IncomingDingAgent.h"
+#include "Pevra.Services/SessionService.h"
 #include "ScriptedCallTest.h"
 
 namespace Pevra::Testing {
@@ -79,7 +78,11 @@ TEST_F(AgentTest, ThePollFollowsItsIntervalTheSignInAndStop)
 
 TEST_F(AgentTest, AStopWinsOverAStartThatIsStillUnderWay)
 {
+    // A token from an earlier run has yet to be checked.
+    Agent = std::make_shared<IncomingDingAgent>(Services.Build<SessionService>(), Get<IDingService>(),
+                                                Get<IIncomingDingHandler>(), Sip);
     auto starting = Agent->Start();
+    ASSERT_FALSE(starting.IsDone());
     Await(Agent->Stop());
     Await(std::move(starting));
     EXPECT_EQ(PollsWithin(60s), 0);
