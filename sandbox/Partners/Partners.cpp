@@ -7,7 +7,7 @@
 namespace Pevra::Sandbox {
 
 Partners::Partners(World& world)
-    : Site(world.AddHost()), _accounts(world.Get<Accounts>()), _devices(world.Get<Devices>())
+    : Site(world.AddHost("/", Scheme::Http)), _accounts(world.Get<Accounts>()), _devices(world.Get<Devices>())
 {
     world.Api.Route("GET pevra_plus/partners", this, &Partners::_list);
     for (const QString verb : {"POST", "DELETE"}) {

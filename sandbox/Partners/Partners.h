@@ -23,7 +23,8 @@ public:
 
     Standing& Of(const Account& account) { return _standings[account.Id]; }
 
-    /// The partners' own site, with the consent page and the pictures.
+    /// The partners' own site, with the consent page and the pictures. It is plain HTTP, because the browser
+    /// engine trusts only the system's authorities.
     Host& Site;
     /// What the consent page hands out.
     const QString Code = "c0de-7f3a=";

@@ -10,13 +10,6 @@ class UserServiceTest : public CloudTest
 protected:
     UserServiceTest() { SignIn(); }
 
-    /// The last request, with "T" for the token.
-    QString Sent()
-    {
-        const auto request = Cloud.Api.LastRequest();
-        return QString(request.Verb + ' ' + request.Target + ' ' + request.Body).replace(Token, "T").trimmed();
-    }
-
     std::shared_ptr<IUserService> Users = Get<IUserService>();
     std::shared_ptr<ISessionService> Session = Get<ISessionService>();
 };
@@ -26,7 +19,7 @@ TEST_F(UserServiceTest, SendsEachRequestWithItsOwnKindOfAuthentication)
     Cloud.Api.Always("*", Answer::Text("[]"));
     const auto sent = [this](auto task) {
         Await(std::move(task));
-        return Sent();
+        return LastSent(Cloud.Api);
     };
     EXPECT_EQ(sent(Users->ResetPassword("a@b.c")), "POST /clients_api/profile/reset_password email=a%40b.c");
     EXPECT_EQ(sent(Users->ChangePassword("a,b", "c", "d")),

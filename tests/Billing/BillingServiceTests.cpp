@@ -15,12 +15,6 @@ class BillingServiceTest : public CloudTest
 protected:
     BillingServiceTest() { SignIn(); }
 
-    QString Sent()
-    {
-        const auto request = Cloud.Billing.LastRequest();
-        return QString(request.Verb + ' ' + request.Target + ' ' + request.Body).trimmed();
-    }
-
     static QString Tokenize(const QString& number, int year)
     {
         return Await(
@@ -40,7 +34,7 @@ TEST_F(BillingServiceTest, WritesAreFormsSentOnceWithTheUsersHeaders)
         EXPECT_EQ(QStringList({request.Header("X-API-EMAIL"), request.Header("X-API-TOKEN"),
                                request.Header("X-API-VERSION"), request.Header("X-API-LANG")}),
                   QStringList({Demo.Email, Token, "3", "en"}));
-        const auto sent = Sent();
+        const auto sent = LastSent(Cloud.Billing);
         Cloud.Billing.ClearJournal();
         return sent;
     };
@@ -68,7 +62,8 @@ TEST_F(BillingServiceTest, ARefusalTakesItsMessageFromTheErrorOrTheFirstMember)
         Cloud.Billing.Once("*", Answer::Text(body, 422));
         EXPECT_EQ(FailureOf(Get<ICardTokenizationService>()->Add("tok")), message);
     }
-    EXPECT_EQ(Sent(), "POST /store/api/credit_cards credit_card[stripe_token_id]=tok&credit_card[user_id]=1001");
+    EXPECT_EQ(LastSent(Cloud.Billing),
+              "POST /store/api/credit_cards credit_card[stripe_token_id]=tok&credit_card[user_id]=1001");
 }
 
 TEST_F(BillingServiceTest, TheStatusOffersUnbilledDevicesFirstAndDropsThoseThatAreGone)
@@ -76,7 +71,7 @@ TEST_F(BillingServiceTest, TheStatusOffersUnbilledDevicesFirstAndDropsThoseThatA
     Cloud.Billing.Once("*", Answer::Text(R"({"id":"42","billing":{"plan":{"name":"monthly","amount":"4.99"}},
         "devices":[{"porchlet_id":103,"is_active":"true"},{"porchlet_id":999},{"porchlet_id":101}]})"));
     const auto status = Await(Subscription->Status()).value();
-    EXPECT_EQ(Sent(), "GET /store/api/subscriptions?subscription[user_id]=1001");
+    EXPECT_EQ(LastSent(Cloud.Billing), "GET /store/api/subscriptions?subscription[user_id]=1001");
     EXPECT_EQ(status.Billing->Plan->Amount, 4.99);
     EXPECT_TRUE(status.Plans.empty());
     ASSERT_THAT(Map(status.Devices, &BillingDevice::PorchletId), testing::ElementsAre(102, 105, 103, 101));

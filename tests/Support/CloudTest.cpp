@@ -27,6 +27,12 @@ Profile CloudTest::SignIn(const Sandbox::Account& account)
     return profile;
 }
 
+QString CloudTest::LastSent(const Sandbox::Host& host) const
+{
+    const auto request = host.LastRequest();
+    return QString(request.Verb + ' ' + request.Target + ' ' + request.Body).replace(Token, "T").trimmed();
+}
+
 void CloudTest::Redeploy()
 {
     Cloud.WriteDeployment();

@@ -31,6 +31,9 @@ protected:
     /// The token of the latest SignIn.
     QString Token;
 
+    /// The host's last request as "VERB target body", with "T" in place of the token.
+    QString LastSent(const Sandbox::Host& host) const;
+
     /// Makes this process and its children use `Cloud.Deployment`, after a test has changed it.
     void Redeploy();
 

@@ -92,6 +92,25 @@ PevraPage {
                 color: Theme.stageText
             }
         }
+        IconButton {
+            visible: vm.Partners.HasIntegrations
+            size: 52
+            glyph: Icons.shield
+            color: Theme.stageText
+            fill: Theme.stageControl
+            text: Resources.Text("PartnerPanel_Title")
+            command: vm.Partners.ToggleIntegrations
+        }
+    }
+
+    Loader {
+        z: 1
+        anchors.top: header.bottom
+        anchors.topMargin: Theme.spaceM
+        anchors.right: header.right
+        width: Math.min(360, header.width)
+        active: vm.Partners.IntegrationsOpened
+        sourceComponent: PartnerPanel { vm: page.vm.Partners }
     }
 
     Banner {

@@ -19,11 +19,14 @@ DingSessionViewModel::DingSessionViewModel(std::shared_ptr<Messenger> messenger,
                                            std::shared_ptr<IIncomingDingAgent> incomingDingAgent,
                                            std::shared_ptr<ISipService> sipService,
                                            std::shared_ptr<IPushNotificationService> pushNotificationService,
-                                           std::shared_ptr<IUserHardwareService> userHardwareService)
+                                           std::shared_ptr<IUserHardwareService> userHardwareService,
+                                           std::shared_ptr<PartnerPanelViewModel> partners)
     : PevraViewModelBase(std::move(messenger), std::move(frame)), _incomingDingAgent(std::move(incomingDingAgent)),
       _sipService(std::move(sipService)), _pushNotificationService(std::move(pushNotificationService)),
       _userHardwareService(std::move(userHardwareService))
-{}
+{
+    Partners = std::move(partners);
+}
 
 void DingSessionViewModel::Initialize(const std::any& parameter)
 {
@@ -60,6 +63,7 @@ Task<> DingSessionViewModel::_initialize()
     else
         _inactivity.Start(CallTimeoutLength, view.Window());
 
+    Spawn(Partners->CheckForIntegrations(_ding));
     co_await _showCall();
 }
 
@@ -161,6 +165,7 @@ void DingSessionViewModel::_stopTimers()
 {
     _inactivity.Stop();
     _qualityTimer.Stop();
+    Partners->Stop();
 }
 
 /// Every end of a call leads here, most of them by several roads and some long after the next call has begun.

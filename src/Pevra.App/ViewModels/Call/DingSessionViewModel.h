@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InactivityWatch.h"
+#include "PartnerPanelViewModel.h"
 #include "Pevra.App/Common/PevraViewModelBase.h"
 #include "Pevra.Contracts/IIncomingDingAgent.h"
 #include "Pevra.Contracts/IPushNotificationService.h"
@@ -35,6 +36,7 @@ public:
     PEVRA_PROPERTY(bool, IsZoomedIn)
     PEVRA_PROPERTY(double, CurrentCallQuality)
     PEVRA_PROPERTY(bool, CallQualityIsLow)
+    PEVRA_OBJECT(PartnerPanelViewModel, Partners)
 
     /// Takes the page's video sink.
     PEVRA_COMMAND(RegisterMediaElement, _registerMediaElement)
@@ -49,7 +51,8 @@ public:
     DingSessionViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
                          std::shared_ptr<IIncomingDingAgent> incomingDingAgent, std::shared_ptr<ISipService> sipService,
                          std::shared_ptr<IPushNotificationService> pushNotificationService,
-                         std::shared_ptr<IUserHardwareService> userHardwareService);
+                         std::shared_ptr<IUserHardwareService> userHardwareService,
+                         std::shared_ptr<PartnerPanelViewModel> partners);
 
     void Initialize(const std::any& parameter) override;
     void Cleanup() override;

@@ -2,6 +2,7 @@
 
 #include "Pevra.App/Common/PageBase.h"
 #include "Pevra.App/Pages.h"
+#include "Pevra.App/ViewModels/Settings/DeviceViewModel.h"
 #include "Pevra.Platform/MessageDialog.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Collections.h"
@@ -44,7 +45,8 @@ std::optional<qint64> PevraPlusPartnerSettingsViewModel::_deviceOfDevicePage() c
 {
     if (_frame->Root()->CurrentPageType() != Pages::DevicePage)
         return std::nullopt;
-    return static_cast<PageBase*>(_frame->Root()->CurrentPage())->ViewModel()->property("DeviceId").toLongLong();
+    const auto* page = static_cast<PageBase*>(_frame->Root()->CurrentPage());
+    return std::static_pointer_cast<DeviceViewModel>(page->ViewModel())->DeviceId->toLongLong();
 }
 
 } // namespace Pevra
