@@ -22,7 +22,7 @@ Picture {
             return Math.max(0, 1 - (_frame - segment + _segments) % _segments / 8)
         const middle = pattern === LightRing.TopFlashing ? 0 : pattern === LightRing.RightFlashing ? 4 : 12
         const isLit = (segment - middle + 2 + _segments) % _segments <= 4
-        return !isLit ? 0 : _frame < 11 ? 1 : 0.3
+        return !isLit ? 0 : _frame < 11 ? 1 : 0.35
     }
 
     Layout.alignment: Qt.AlignHCenter

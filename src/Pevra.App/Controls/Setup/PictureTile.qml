@@ -37,6 +37,7 @@ CommandButton {
         }
         Caption {
             Layout.fillHeight: true
+            visible: text !== ""
             horizontalAlignment: Text.AlignHCenter
             text: tile.subtitle
             Accessible.ignored: true

@@ -27,7 +27,8 @@ PevraPage {
         id: form
 
         width: parent.width
-        height: footerColumn.visible ? Math.min(contentHeight, parent.height - footerColumn.height - padding) : parent.height
+        height: !footerColumn.visible ? parent.height
+                                      : Math.min(contentHeight, parent.height - footerColumn.height - padding - Theme.spaceS)
         maximumWidth: page.maximumWidth
 
         ProgressLine {
@@ -69,6 +70,7 @@ PevraPage {
         id: footerColumn
 
         anchors.top: form.bottom
+        anchors.topMargin: form.contentHeight > form.height ? Theme.spaceS : 0
         anchors.horizontalCenter: parent.horizontalCenter
         width: bodyColumn.width
         visible: children.length > 0

@@ -8,7 +8,7 @@ SetupPage {
     readonly property bool inWizard: vm.Progress > 0
 
     title: inWizard ? Resources.Text("SetupPage_Title") : Resources.Text("DeviceLocationPage_Title")
-    busy: vm.IsSearching || vm.IsSaving
+    busy: vm.IsSearching
     question: Resources.Text("DeviceLocationPage_Question")
     explanation: isNarrow ? "" : Resources.Text("DeviceLocationPage_Explanation")
 

@@ -3,7 +3,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    busy: vm.IsProcessing
     question: Resources.Text("ApplyNetworkSettingsPage_Question")
     explanation: Resources.Text("ApplyNetworkSettingsPage_Explanation")
     illustration: LightRing {

@@ -3,7 +3,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    busy: vm.IsLoading
     question: Resources.Text("ChimeSetupPulsePage_Question")
     explanation: Resources.Text("ChimeSetupPulsePage_Explanation")
     illustration: Spotlight {

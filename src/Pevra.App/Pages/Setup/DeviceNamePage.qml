@@ -13,6 +13,7 @@ SetupPage {
     question: Resources.Text("DeviceNamePage_Question")
     explanation: Resources.Text("DeviceNamePage_Explanation")
     illustration: Spotlight {
+        visible: !(isNarrow && vm.IsCustomName)
         address: devicePicture
         size: pictureSize
     }

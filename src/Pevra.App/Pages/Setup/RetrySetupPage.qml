@@ -4,7 +4,7 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    readonly property int ringSize: isNarrow ? 56 : 104
+    readonly property int ringSize: isNarrow ? 72 : 104
 
     question: Resources.Text("RetrySetupPage_Question")
     explanation: isNarrow ? "" : Resources.Text("RetrySetupPage_Explanation")

@@ -4,7 +4,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    busy: vm.ScreenLoading || vm.IsInviting
     question: Resources.Text("SetupAddUserPage_Question")
     explanation: Resources.Text("SetupAddUserPage_Explanation")
     illustration: IconDisc {

@@ -3,7 +3,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    busy: vm.IsProcessing
     question: Resources.Text("SetupProgressPage_Question")
     explanation: Resources.Text("SetupProgressPage_Explanation")
     illustration: Spotlight {

@@ -3,7 +3,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    busy: vm.IsLoading
     question: Resources.Text("SetupStepOnePage_Question")
     explanation: vm.IsHwbv1Setup ? Resources.Text("SetupStepOnePage_Wired")
                                  : Resources.Text("SetupStepOnePage_Battery")

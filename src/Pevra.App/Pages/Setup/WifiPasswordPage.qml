@@ -4,6 +4,9 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
+    // These outlast the side trip to the advanced settings.
+    readonly property var answers: ["WifiPass", "WepIndex1", "WepIndex2", "WepIndex3", "WepIndex4", "WepModeOpen", "WepModeShared"]
+
     question: vm.IsWep ? Resources.Text("WifiPasswordPage_WepQuestion") : Resources.Text("WifiPasswordPage_Question")
     explanation: vm.NetworkName
     illustration: IconDisc {
@@ -11,9 +14,8 @@ SetupPage {
         size: 64
     }
 
-    // The password outlasts the side trip to the advanced settings.
-    onSaveState: state => state.Set("WifiPass", vm.WifiPass)
-    onLoadState: state => vm.WifiPass = state.Get("WifiPass")
+    onSaveState: state => answers.forEach(name => state.Set(name, vm[name]))
+    onLoadState: state => answers.forEach(name => vm[name] = state.Get(name))
 
     PasswordField {
         label: Resources.Text("WifiPasswordPage_Password")
