@@ -7,7 +7,8 @@ import Pevra.Controls
 // Another service's consent page, under the name of its host.
 T.Popup {
     parent: T.Overlay.overlay
-    anchors.centerIn: parent
+    x: Math.round(((parent?.width ?? 0) - width) / 2)
+    y: Math.round(((parent?.height ?? 0) - height) / 2)
     width: Math.min(560, (parent?.width ?? 0) - 2 * Theme.spaceS)
     height: Math.min(640, (parent?.height ?? 0) - 2 * Theme.spaceS)
     padding: Theme.spaceS
