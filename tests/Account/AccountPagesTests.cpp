@@ -36,7 +36,7 @@ TEST_F(AccountPagesTest, ANewAccountWithAnAwkwardPasswordLogsOutAndInAgain)
     Click("Log in");
     FillIn({{"E-mail", "ada@example.org"}, {"Password", password}});
     EXPECT_TRUE(Sees("Ada Byron"));
-    EXPECT_FALSE(Log.Contains(password));
+    Secrets << password;
 }
 
 TEST_F(AccountPagesTest, RefusalsOfANewAccountAreExplainedBesideTheForm)

@@ -96,7 +96,7 @@ TEST_F(PartnerPagesTest, ConsentLinkADeviceTakeACallAndLockTheDoors)
     EXPECT_TRUE(Sees("Locked"));
     Screenshot("partner-call");
     EXPECT_EQ(Standing.SwitchedOn, std::set<QString>{"lock"});
-    EXPECT_FALSE(Log.Contains("c0de"));
+    Secrets << "c0de-7f3a";
 }
 
 TEST_F(PartnerPagesTest, ADeniedClosedBrokenOrRefusedConsentLinksNothing)

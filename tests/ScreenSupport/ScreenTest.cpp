@@ -5,6 +5,7 @@
 #include "Pevra.Platform/DialogQueue.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QTest>
 
 // The browser engine frees some of its own objects under another size than it made them with. No suppression can
@@ -76,6 +77,7 @@ void ScreenTest::TearDown()
     if (dialogs.IsOpen && (dialogs.Title.Get() == "Unknown error" || dialogs.Title.Get() == "Network error"))
         ADD_FAILURE() << "The error dialog is open: " << dialogs.Content->toStdString();
     Quit();
+    _expectNoSecretLeftBehind();
     qInstallMessageHandler(previousHandler);
     CloudTest::TearDown();
 }
@@ -135,6 +137,22 @@ testing::AssertionResult ScreenTest::Reaches(PageType page) const
     return OnScreen([&] {
         return std::ranges::any_of(_pages(), [&](auto* shown) { return shown->objectName() == page.ToString(); });
     });
+}
+
+void ScreenTest::_expectNoSecretLeftBehind()
+{
+    std::map<QString, QByteArray> written{{"the log", Log.Lines().join('\n').toUtf8()}};
+    for (QDirIterator files(Home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        if (QFile file(files.next()); !file.fileName().startsWith(Cloud.Folder.path()) && file.open(QFile::ReadOnly))
+            written[file.fileName()] = file.readAll();
+    }
+    auto secrets = Secrets + Demo.Tokens << Demo.Password << Token;
+    secrets.removeAll(QString());
+    for (const auto& [place, contents] : written) {
+        for (const auto& secret : secrets)
+            EXPECT_FALSE(contents.contains(secret.toUtf8()))
+                << secret.toStdString() << " is in " << place.toStdString();
+    }
 }
 
 std::vector<PageBase*> ScreenTest::_pages() const

@@ -69,6 +69,9 @@ protected:
         throw std::logic_error("No page that shows has this view model");
     }
 
+    /// What must be in no log line and no file of the application when the test ends, besides the demo account's
+    /// password and tokens.
+    QStringList Secrets;
     std::vector<Kernel::Module> Overrides;
     /// Push, the live tile and the task host make requests of their own, so only a test that sets this has them.
     bool ReachesBeyondWindow = false;
@@ -76,6 +79,7 @@ protected:
     std::unique_ptr<App> Application;
 
 private:
+    void _expectNoSecretLeftBehind();
     std::vector<PageBase*> _pages() const;
 };
 
