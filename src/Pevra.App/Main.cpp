@@ -5,6 +5,7 @@
 #include "Pevra.Toolkit/Spawn.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <iostream>
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName("pevra");
     QGuiApplication::setApplicationDisplayName("Pevra");
     QGuiApplication::setDesktopFileName("pevra");
+    QGuiApplication::setWindowIcon(QIcon(":/Assets/AppIcon.svg"));
 
     try {
         return Run(QGuiApplication::arguments().mid(1));
