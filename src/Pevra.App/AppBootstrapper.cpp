@@ -51,7 +51,7 @@ Task<> AppBootstrapper::Suspending()
 Task<> AppBootstrapper::Resuming()
 {
     _log.Info("Resuming application...");
-    return _incomingDingAgent->Start();
+    return _leaveIfSignInExpires(_incomingDingAgent->Start());
 }
 
 Task<> AppBootstrapper::ProtocolActivated(QString uri)
@@ -96,7 +96,7 @@ Task<> AppBootstrapper::_startUp(quint64 eventId)
     ApplicationView::Current().Activate();
     co_await CredentialStore::Load();
 
-    Spawn(_sessionService->ValidateAuthKey());
+    Spawn(_leaveIfSignInExpires(_sessionService->ValidateAuthKey()));
     Spawn(_sipService->Initialize());
     Spawn(_incomingDingAgent->Start());
     co_await _showFirstPage(eventId);
@@ -134,6 +134,15 @@ Task<> AppBootstrapper::_showFirstPage(quint64 eventId)
     }
     _log.Info("App loaded - Navigating to home page");
     _frame->Home();
+}
+
+/// The first page does not wait for the token's check, and a sign-in that fails it ends without an event.
+Task<> AppBootstrapper::_leaveIfSignInExpires(Task<> tokenCheck)
+{
+    const bool wasLoggedIn = _sessionService->IsLoggedIn();
+    co_await tokenCheck;
+    if (wasLoggedIn && !_sessionService->IsLoggedIn())
+        _frame->EntryPoint();
 }
 
 void AppBootstrapper::_listenForDismissal()

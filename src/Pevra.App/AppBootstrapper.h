@@ -35,6 +35,7 @@ private:
     Task<> _startUp(quint64 eventId);
     Task<> _startAgain(quint64 eventId);
     Task<> _showFirstPage(quint64 eventId);
+    Task<> _leaveIfSignInExpires(Task<> tokenCheck);
     void _listenForDismissal();
     Task<> _warnUnlessSignInIsSaved();
     void _onLogout();

@@ -54,6 +54,27 @@ TEST_F(MenuTest, PagesOpenBesideItAndWebLinksOutside)
     EXPECT_FALSE(Get<ISessionService>()->IsLoggedIn());
 }
 
+TEST_F(MenuTest, ASignInThatHasExpiredEndsOnTheWelcomePage)
+{
+    Cloud.Api.Always("GET profile", Answer::Error(401));
+    SignIn();
+    Launch();
+    EXPECT_TRUE(Reaches(Pages::WelcomePage));
+}
+
+TEST_F(MenuTest, WithoutASignInTheMainPageLeadsToOne)
+{
+    LaunchHome();
+    Await(Application->OnActivated(Activation::FromArguments({"--diagnostics"})));
+    Settle();
+    Click("Delete all settings and log out");
+    Click("Save");
+    EXPECT_TRUE(Sees("You are logged out"));
+    Screenshot("main-logged-out");
+    Click("Log in");
+    EXPECT_TRUE(Reaches(Pages::LoginPage));
+}
+
 TEST_F(MenuTest, FollowsChangesOfDevicesAndOfTheProfile)
 {
     LaunchHome();

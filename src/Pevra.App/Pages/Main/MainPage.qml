@@ -10,6 +10,7 @@ PevraPage {
 
     MenuShell {
         anchors.fill: parent
+        visible: !vm.IsLoggedOut
         enabled: !vm.ShowModal
         focus: !vm.ShowModal
         vm: page.vm
@@ -45,6 +46,17 @@ PevraPage {
                 tone: Theme.Warning
                 text: Resources.Text("MainPage_Offline")
             }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: vm.IsLoggedOut
+        sourceComponent: EmptyState {
+            glyph: Icons.user
+            title: Resources.Text("MainPage_Logged_out")
+            actionText: Resources.Text("WelcomePage_Login")
+            command: page.vm.Login
         }
     }
 

@@ -40,6 +40,8 @@ void MainViewModel::Initialize(const std::any&)
         link->IsSelected = false;
     if (const auto profile = _sessionService->Profile())
         _showProfile(*profile);
+    else
+        IsLoggedOut = true;
 }
 
 void MainViewModel::Cleanup()
@@ -69,6 +71,11 @@ Task<> MainViewModel::_load()
 Task<> MainViewModel::_followLink(std::shared_ptr<LinkModel> link)
 {
     return _linkModelService->Follow(Links.Items(), std::move(link));
+}
+
+void MainViewModel::_login()
+{
+    _frame->Root()->Navigate(Pages::LoginPage);
 }
 
 void MainViewModel::_dismissModal()

@@ -23,12 +23,15 @@ public:
     PEVRA_PROPERTY(QString, Name)
     PEVRA_PROPERTY(QString, Email)
     PEVRA_PROPERTY(bool, HasInternetConnection, true)
+    /// Nobody is signed in, as after the settings were deleted: there is neither a menu nor a page.
+    PEVRA_PROPERTY(bool, IsLoggedOut)
     /// The modal frame shows a notice.
     PEVRA_PROPERTY(bool, ShowModal)
     /// On a phone the menu makes way for the pages that set a device up.
     PEVRA_PROPERTY(bool, IsMenuHidden)
     PEVRA_COMMAND(Load, _load)
     PEVRA_COMMAND(FollowLink, _followLink)
+    PEVRA_COMMAND(Login, _login)
     PEVRA_COMMAND(DismissModal, _dismissModal)
     /// To be executed after each navigation of the inner frame.
     PEVRA_COMMAND(FrameLoaded, _frameLoaded)
@@ -48,6 +51,7 @@ public:
 private:
     Task<> _load();
     Task<> _followLink(std::shared_ptr<LinkModel> link);
+    void _login();
     void _dismissModal();
     Task<> _frameLoaded();
 
