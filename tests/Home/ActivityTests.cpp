@@ -161,6 +161,7 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     Resize({1280, 800});
     EXPECT_TRUE(Sees("You are offline"));
     EXPECT_TRUE(Sees("Offline"));
+    EXPECT_TRUE(Sees("Log out"));
     Screenshot("activity-offline");
 
     Cloud.SetOnline(true);

@@ -94,8 +94,12 @@ Task<> MainViewModel::_frameLoaded()
 void MainViewModel::_listen()
 {
     _messenger->Register<Profile>(this, [this](const auto& profile) { _showProfile(profile); });
-    _messenger->Register<NetworkConnectivityModel>(
-        this, [this](const auto& network) { HasInternetConnection = network.HasInternetConnection; });
+    _messenger->Register<NetworkConnectivityModel>(this, [this](const auto& network) {
+        HasInternetConnection = network.HasInternetConnection;
+        // Offline, the request for the devices may take until its time-out.
+        if (!HasInternetConnection)
+            _showLinks();
+    });
     _messenger->Register<std::shared_ptr<PevraDevice>>(this, [this](const auto& device) { _showDevice(device); });
     _messenger->Register<SubscriptionNotification>(this, [this](const auto& notice) { _showNotice(notice); });
     connect(_mainNavigation->Submenu.get(), &LinkMenuModel::Opened, this, [this] { SetMenuOpen(true); });
