@@ -16,15 +16,16 @@ QString WithIdsQuoted(QString text)
     return text.replace(id, R"("id":"\1")");
 }
 
-/// A refusal may quote the request's token in words that no pattern would recognise.
-QString WithoutTokenOf(const HttpRequest& request, QString refusal)
+/// A refusal may quote the request's token or a partner's code in words that no pattern would recognise.
+QString WithoutSecretsOf(const HttpRequest& request, QString refusal)
 {
-    static const QRegularExpression field("(?:^|&)auth_token=([^&]{8,})");
+    static const QRegularExpression field("(?:^|&)(?:auth_token|authorization_code)=([^&]{8,})");
     const auto fields = request.Url.query(QUrl::FullyEncoded) + '&' + QString::fromUtf8(request.Body);
-    const auto token = field.match(fields).captured(1);
-    if (token.isEmpty())
-        return refusal;
-    return refusal.replace(token, "***").replace(QUrl::fromPercentEncoding(token.toUtf8()), "***");
+    for (const auto& match : field.globalMatch(fields)) {
+        const auto secret = match.captured(1);
+        refusal.replace(secret, "***").replace(QUrl::fromPercentEncoding(secret.toUtf8()), "***");
+    }
+    return refusal;
 }
 
 QString PathOf(const HttpRequest& request)
@@ -52,7 +53,7 @@ Task<QString> PevraApiServiceBase::RequestRawJson(HttpRequest request)
     const auto response = co_await HttpClient::Send(request);
     const auto text = WithIdsQuoted(response.Text());
     if (!response.IsSuccess()) {
-        const auto refusal = WithoutTokenOf(request, text);
+        const auto refusal = WithoutSecretsOf(request, text);
         _log.Error(line, request.Method, PathOf(request), response.Status, refusal);
         throw PevraApiException::FromBody(refusal);
     }
@@ -79,7 +80,7 @@ Task<Media> PevraApiServiceBase::RequestMedia(HttpRequest request, HttpClient::P
 {
     const auto response = co_await HttpClient::Send(request, progress);
     if (!response.IsSuccess()) {
-        const auto refusal = WithoutTokenOf(request, response.Text());
+        const auto refusal = WithoutSecretsOf(request, response.Text());
         Parse(refusal, Json::value_t::object, "Unable to parse JSON: ");
         _log.Error("{0} to {1} (RequestMedia) returns {2}: {3}", request.Method, PathOf(request), response.Status,
                    refusal);

@@ -111,6 +111,18 @@ TEST_F(BillingPagesTest, APaidPlanChangesOnlyAsFarAsTheBillingServiceAgrees)
     Screenshot("cloud-recording");
 }
 
+TEST_F(BillingPagesTest, ThePlanThatWasSentIsShownThoughTheFormerWasPickedMeanwhile)
+{
+    OpenPaidPlan();
+    Cloud.Billing.Once("POST subscriptions/plan", Answer::Hang());
+    Click("Yearly");
+    Click("Yes");
+    ASSERT_TRUE(Eventually([&] { return Cloud.Billing.Count("POST subscriptions/plan") == 1; }));
+    Click("Monthly");
+    Cloud.Billing.Release();
+    EXPECT_TRUE(Eventually([&] { return Subscription.Plan == Subscriptions::Yearly && IsOn("Yearly"); }));
+}
+
 TEST_F(BillingPagesTest, CardsAreAddedMadeTheDefaultAndRemoved)
 {
     OpenPaidPlan();

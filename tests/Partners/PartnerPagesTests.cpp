@@ -120,6 +120,8 @@ TEST_F(PartnerPagesTest, ADeniedClosedBrokenOrRefusedConsentLinksNothing)
     EXPECT_TRUE(Sees("Not accepted"));
     Click("Close");
     EXPECT_TRUE(Sees("This partner has not been linked."));
+    Click("Cancel");
+    EXPECT_TRUE(Reaches(Pages::PevraPlusAddPartnerPage));
 }
 
 TEST_F(PartnerPagesTest, AnAppPartnerOpensItsStoreAndIsRemovedOnlyWhenTheCloudAgrees)

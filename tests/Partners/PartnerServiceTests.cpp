@@ -34,6 +34,13 @@ TEST_F(PartnerServiceTest, ChangesAreFormsThatFailWhenRefused)
     EXPECT_TRUE(Log.Contains("Exception turning on AuthorizePartner call"));
 }
 
+TEST_F(PartnerServiceTest, ARefusalThatQuotesTheCodeKeepsItOutOfTheLog)
+{
+    Cloud.Api.Once("*", Answer::Error(422, "c0de-7f3a= has expired"));
+    EXPECT_EQ(FailureOf(Partners->AuthorizePartner("7", "c0de-7f3a=")), "*** has expired");
+    EXPECT_FALSE(Log.Contains("c0de-7f3a"));
+}
+
 TEST_F(PartnerServiceTest, ReadsAPartnerAndTellsAnUnknownOneFromAnUnreadableList)
 {
     Cloud.Api.Always("*", Answer::Text(R"([{"id":9007199254740993,"authorized":"true","app_uri":{"windows":"a://b"},

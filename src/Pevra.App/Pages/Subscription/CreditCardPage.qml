@@ -28,7 +28,7 @@ PevraPage {
             }
             ComboField {
                 label: Resources.Text("CreditCardPage_Year")
-                onActivated: vm.ExpirationYear = currentValue
+                onActivated: vm.ExpirationYear = Number(currentText)
                 Component.onCompleted: model = Array.from({ length: 20 }, (_, ahead) => String(vm.ExpirationYear + ahead))
             }
             FormField {

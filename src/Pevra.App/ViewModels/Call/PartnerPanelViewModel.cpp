@@ -83,6 +83,7 @@ Task<> PartnerPanelViewModel::_sendRequestedActions()
     });
     if (requested.empty() || std::exchange(_isSending, true))
         co_return;
+    const std::shared_ptr partner = SelectedPartner.Get();
     for (const auto& command : requested) {
         const auto outcome = co_await _adtService->ApiCommand(command->Action);
         command->AwaitingResponse = false;
@@ -92,7 +93,9 @@ Task<> PartnerPanelViewModel::_sendRequestedActions()
         }
     }
     _isSending = false;
-    co_await _selectedPartnerChanged(SelectedPartner);
+    // Selecting another partner a second time would open its app again.
+    if (SelectedPartner.Get() == partner)
+        co_await _selectedPartnerChanged(partner);
 }
 
 } // namespace Pevra

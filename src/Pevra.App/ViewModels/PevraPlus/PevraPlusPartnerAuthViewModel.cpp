@@ -82,6 +82,9 @@ Task<> PevraPlusPartnerAuthViewModel::_authorize(QString code)
 
 void PevraPlusPartnerAuthViewModel::_back()
 {
+    // To the choice of partners, not through the introduction again.
+    if (!SelectedPartner->Model.Slides.empty())
+        _frame->Current()->ForgetSince(Pages::PevraPlusPartnerSlidesPage);
     _frame->Current()->GoBack();
 }
 

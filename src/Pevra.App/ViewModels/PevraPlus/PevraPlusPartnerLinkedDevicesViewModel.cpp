@@ -61,7 +61,9 @@ Task<> PevraPlusPartnerLinkedDevicesViewModel::_saveChanges()
     bool isReported = false;
     for (const auto& device : Filter(LinkedDevices, &PartnerDeviceModel::IsChanged)) {
         try {
-            co_await Save(device);
+            // It may have been flipped back while an earlier one was being sent.
+            if (device->IsChanged())
+                co_await Save(device);
         } catch (const std::exception& error) {
             if (!std::exchange(isReported, true))
                 ReportUnhandledFailure(error);

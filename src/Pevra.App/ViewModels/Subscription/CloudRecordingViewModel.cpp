@@ -94,10 +94,11 @@ Task<> CloudRecordingViewModel::_planSelected(std::shared_ptr<SubscriptionPlanMo
     if (isDone) {
         _model->Billing = _model->Billing.value_or(BillingDescriptor());
         _model->Billing->Plan = plan->Model;
-    } else {
-        _selectCurrentPlan();
-        co_await TellChangeNotMade();
     }
+    // Also after a success: the former plan may have been picked meanwhile, which sent nothing.
+    _selectCurrentPlan();
+    if (!isDone)
+        co_await TellChangeNotMade();
 }
 
 void CloudRecordingViewModel::_paymentMethods()
