@@ -46,6 +46,7 @@ TEST_F(AddressTest, SavesThroughTheServiceOfTheKindAndKeepsARefusedAddressOutOfT
         Click("Use this address");
         EXPECT_TRUE(SeesNo("Use this address"));
         EXPECT_EQ(device->Address, "3 Harbour Road, Port Ellis, Maine 04855");
+        EXPECT_EQ(Cloud.Get<Sandbox::Devices>().Get(id).Address, device->Address);
         EXPECT_EQ(Cloud.Get<Sandbox::Devices>().Get(id).Latitude, 43.9271);
         EXPECT_EQ(Cloud.Get<Sandbox::Devices>().Get(id).Longitude, device->Longitude);
     }

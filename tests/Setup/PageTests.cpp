@@ -2,6 +2,7 @@
 #include "Pevra.App/ViewModels/Setup/NetworkSetupViewModel.h"
 #include "Pevra.App/ViewModels/Setup/WifiInstructionViewModel.h"
 #include "Pevra.Contracts/IIncomingDingHandler.h"
+#include "Pevra.Contracts/IPevraDeviceService.h"
 #include "Pevra.Toolkit/Collections.h"
 #include "WizardTest.h"
 #include "sandbox/Devices/Devices.h"
@@ -165,6 +166,25 @@ TEST_F(WizardPageTest, InvitesEveryUsableAddressAndStaysUntilAllAre)
     Attempt->DeviceId = Sandbox::DemoDevice::NeighboursPorch;
     OpenWizardAt(Pages::SetupAddUserPage);
     EXPECT_TRUE(Reaches(Pages::SetupCompletePage));
+}
+
+TEST_F(WizardPageTest, EveryoneIsInvitedAlthoughThePageIsLeftMeanwhile)
+{
+    Attempt->DeviceId = Sandbox::DemoDevice::Backyard;
+    OpenWizardAt(Pages::SetupAddUserPage);
+    Type("E-mail", "ann@example.com");
+    Click("Add another person");
+    Type("E-mail 2", "bob@example.com");
+    Cloud.Api.Once("POST invitations", Answer::Hang());
+    Click("Send invitations");
+    ASSERT_TRUE(Eventually([&] { return Cloud.Api.Count("POST invitations") == 1; }));
+
+    Open(Pages::DeviceSetupStartPage);
+    Cloud.Api.Release();
+
+    EXPECT_TRUE(Eventually([&] { return Cloud.Api.Count("POST invitations") == 2; }));
+    Await(Get<IPevraDeviceService>()->List());
+    EXPECT_EQ(Frames()->Current()->CurrentPageType(), Pages::DeviceSetupStartPage);
 }
 
 TEST_F(WizardPageTest, TheChimePulsesOnlyWhileItsPageShowsAndAnUnnamedOneIsNamedAfterItsReset)

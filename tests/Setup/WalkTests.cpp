@@ -102,6 +102,7 @@ TEST_P(WalkTest, LeadsFromTheFirstPageToTheDeviceOnTheMainPage)
     const auto& device = Cloud.Get<Sandbox::Devices>().Get(record.DeviceId);
     EXPECT_EQ(device.Kind, walk.Kind);
     EXPECT_EQ(device.Description, walk.DeviceName);
+    EXPECT_EQ(device.Address, "7 Maple Avenue, Brookfield, Vermont 05036");
     EXPECT_EQ(device.Latitude, 44.0412);
     EXPECT_EQ(record.ChimeType, walk.ChimeType);
     EXPECT_EQ(Cloud.Device.LastRequest().Body.contains("<gateway>10.0.0.1</gateway>"), walk.HasFixedAddress);

@@ -28,10 +28,12 @@ Card {
             Spinner {
                 id: spinner
 
+                Layout.alignment: Qt.AlignTop
                 visible: !phase.isDone && !phase.isAhead && !card.failed
                 size: 22
             }
             Icon {
+                Layout.alignment: Qt.AlignTop
                 visible: !spinner.visible
                 size: 22
                 glyph: phase.isDone ? Icons.success : phase.isAhead ? Icons.clock : Icons.error

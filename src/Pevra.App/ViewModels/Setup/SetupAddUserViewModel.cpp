@@ -50,6 +50,7 @@ Task<> SetupAddUserViewModel::_addUser()
 {
     if (IsInviting)
         co_return;
+    const auto finishing = KeepAlive();
     const auto inviting = Busy(IsInviting);
     EmailIsValid = true;
     for (const auto& row : PendingUsers) {
@@ -57,7 +58,7 @@ Task<> SetupAddUserViewModel::_addUser()
         if (!email.isEmpty() && !(IsEmailAddress(email) && co_await _userService->Invite(Model->DeviceId, email)))
             EmailIsValid = false;
     }
-    if (EmailIsValid)
+    if (EmailIsValid && !IsRetired())
         Workflow->MoveNext(Pages::SetupAddUserPage, Model);
 }
 
