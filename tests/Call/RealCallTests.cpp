@@ -116,6 +116,22 @@ TEST_F(RealCallTest, ADeadEndpointLeadsToTheNextAndAfterTheDoorbellHangsUpTheNex
     EXPECT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }, 20s));
 }
 
+TEST_F(RealCallTest, ALiveViewFromTheDevicePageIsHeardAtOnce)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(Sees("Hallway Chime")); // The strip of devices is there, above the events of the same names.
+    Click("Front Door");
+    Click("Device settings");
+    Click("Live view");
+    ASSERT_TRUE(Reaches(Pages::DingSessionPage));
+    EXPECT_TRUE(PictureMoves());
+    EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; }));
+
+    Doorbell.HangUp();
+    EXPECT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_EQ(Cloud.Api.Count("POST porchlets/{id}/vod"), 1);
+}
+
 TEST_F(RealCallTest, ADoorbellOfAnotherAuthorityIsRefused)
 {
     const Sandbox::SipPhone impostor({.Certificate = Sandbox::Authority::Untrusted().Localhost()});

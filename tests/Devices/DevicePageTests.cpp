@@ -27,6 +27,7 @@ protected:
 TEST_F(DevicePageTest, OpensFromTheStripWithTheEventsOfThatDeviceAlone)
 {
     LaunchSignedIn();
+    ASSERT_TRUE(Sees("Hallway Chime")); // The strip of devices is there, above the events of the same names.
     Click("Backyard");
     ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
     EXPECT_TRUE(Sees("47%"));
@@ -44,9 +45,9 @@ TEST_F(DevicePageTest, OpensFromTheStripWithTheEventsOfThatDeviceAlone)
     Screenshot("device-without-events");
 
     Resize({360, 640});
-    Click("Open the menu");
-    Click("All activity");
-    EXPECT_TRUE(Reaches(Pages::HistoryPage));
+    ASSERT_TRUE(SeesNo("Installation videos")); // The menu has slid off its button.
+    Click("Open menu");
+    EXPECT_TRUE(Sees("Installation videos"));
 }
 
 TEST_F(DevicePageTest, TheMenuOffersWhatTheDeviceAndItsUserCanDo)
@@ -104,7 +105,7 @@ TEST_F(DevicePageTest, FollowsTheChangesOfItsOwnDevice)
 
 TEST_F(DevicePageTest, TeachesTheVoiceCommandsTheNamesOfTheDevices)
 {
-    const auto isKnown = [] { return !VoiceCommandDefinitionManager::Recognize("VOICE_SENTENCE").RulePath.isEmpty(); };
+    const auto isKnown = [] { return !VoiceCommandDefinitionManager::Recognize("Orchard").RulePath.isEmpty(); };
     LaunchSignedIn();
     InCloud(DemoDevice::Backyard).Description = "Orchard";
     EXPECT_FALSE(isKnown());

@@ -29,7 +29,16 @@ protected:
     void OpenFor(qint64 id, const QString& menuEntry)
     {
         OpenFor(id);
-        Click(menuEntry);
+        ClickInMenu(menuEntry);
+    }
+
+    /// The menu is leftmost; a filter or an event beside it may have the same name.
+    static void ClickInMenu(const QString& entry)
+    {
+        Find(entry);
+        const auto namesakes = FindAll(entry);
+        ASSERT_FALSE(namesakes.empty());
+        Click(std::ranges::min(namesakes, {}, [](const auto* item) { return item->mapToScene({}).x(); }));
     }
 
     /// Closes the dialog that has this text.

@@ -51,7 +51,7 @@ protected:
     {
         OpenFor(DemoDevice::FrontDoor);
         Time.Freeze();
-        Click("Live view");
+        ClickInMenu("Live view");
         ASSERT_TRUE(Eventually([&] { return Agent->Interval == 1; }));
     }
 
@@ -100,7 +100,7 @@ TEST_F(LiveViewTest, LeavingEndsTheWaitAndGivesTheMenuBack)
     EXPECT_EQ(Agent->Interval, 10);
 
     Cloud.Api.Once(Request, Answer::Hang());
-    Click("Live view");
+    ClickInMenu("Live view");
     ASSERT_TRUE(Eventually([&] { return Cloud.Api.Count(Request) == 2; }));
     Click("Device settings");
     Cloud.Api.Release();

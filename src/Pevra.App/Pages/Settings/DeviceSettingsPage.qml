@@ -65,6 +65,8 @@ PevraPage {
             AddressRow {
                 enabled: vm.IsOwner
                 chevron: enabled
+                // It is there to be read, also where it leads nowhere.
+                opacity: 1
                 address: vm.Address
                 command: vm.ChangeLocation
             }

@@ -1,21 +1,11 @@
 #include "DeviceLocationViewModel.h"
 
+#include "Pevra.App/Common/DeviceChange.h"
 #include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Platform/Geolocator.h"
 #include "Pevra.Toolkit/Collections.h"
 
 namespace Pevra {
-
-namespace {
-
-void PlaceAt(PevraDevice& device, const MapLocation& location)
-{
-    device.Address = location.FormattedAddress;
-    device.Latitude = location.Point.Latitude;
-    device.Longitude = location.Point.Longitude;
-}
-
-} // namespace
 
 DeviceLocationViewModel::DeviceLocationViewModel(std::shared_ptr<Messenger> messenger,
                                                  std::shared_ptr<IFrameLocator> frame,
@@ -131,14 +121,16 @@ Task<> DeviceLocationViewModel::_saveToDevice(MapLocation location)
     const auto finishing = KeepAlive();
     const auto saving = Busy(IsSaving);
 
-    // Other pages hold the same device, so it changes only once the cloud has accepted the address.
-    const auto moved = std::make_shared<PevraDevice>(*_device);
-    PlaceAt(*moved, location);
-    if (DeviceKinds::IsChime(moved->Kind))
-        co_await _chimeService->Address(moved->Id, moved->Address, moved->Longitude, moved->Latitude);
-    else
-        co_await _pevraDeviceService->UpdateLocation(moved);
-    PlaceAt(*_device, location);
+    const auto send = [this](const std::shared_ptr<PevraDevice>& moved) {
+        return DeviceKinds::IsChime(moved->Kind)
+                   ? _chimeService->Address(moved->Id, moved->Address, moved->Longitude, moved->Latitude)
+                   : _pevraDeviceService->UpdateLocation(moved);
+    };
+    co_await SaveDeviceChange(send, _device, [location](PevraDevice& device) {
+        device.Address = location.FormattedAddress;
+        device.Latitude = location.Point.Latitude;
+        device.Longitude = location.Point.Longitude;
+    });
 }
 
 } // namespace Pevra
