@@ -35,6 +35,7 @@ public:
 
         QQmlProperty::write(_dialog.get(), "parentWindow", QVariant::fromValue(window));
         _dialog->setProperty("title", Resources::Text("FileSavePicker_Title"));
+        _dialog->setProperty("acceptLabel", Resources::Text("PevraCodeString_Save"));
         _dialog->setProperty("nameFilters", QStringList{Format("{0} (*{1})", picker.FileTypeLabel, picker.Extension)});
         _dialog->setProperty("defaultSuffix", picker.Extension);
         _dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(path).path()));

@@ -23,16 +23,19 @@ FocusScope {
 
     SidebarMenu {
         id: menu
+
+        // How far it has slid over the page, from 0 to 1.
+        property real reveal: shell.covering ? 1 : 0
+
         z: 1
-        x: shell.docked || shell.covering ? 0 : -width
+        x: shell.docked ? 0 : Math.round((reveal - 1) * width)
         height: parent.height
         visible: x > -width
         vm: shell.vm
         compact: shell.docked && !shell.vm.IsMenuOpen
         Keys.onEscapePressed: if (shell.covering) shell.vm.ToggleMenuOpen.Execute()
 
-        Behavior on x {
-            enabled: !shell.docked
+        Behavior on reveal {
             NumberAnimation {
                 duration: Theme.quick
                 easing.type: Easing.OutCubic

@@ -24,10 +24,23 @@ VideoOutput {
     function pause() { player.pause() }
     function seek(position) { player.position = position }
 
+    // Pausing, unlike stopping, shows the first picture.
+    function _start() { autoPlay ? play() : pause() }
+
+    // A video without sound never starts if the player has an output for it, and an output that is added later stays
+    // silent. So a video is opened without one, and again with one when it turns out to have sound.
+    function _addSound() {
+        if (sound.active)
+            return
+        player.source = ""
+        sound.active = true
+        player.source = file
+        _start()
+    }
+
     fillMode: cropped ? VideoOutput.PreserveAspectCrop : VideoOutput.PreserveAspectFit
 
-    // Pausing, unlike stopping, shows the first picture.
-    Component.onCompleted: autoPlay ? play() : pause()
+    Component.onCompleted: _start()
     onAutoPlayChanged: if (autoPlay && hasPicture) play()
 
     MediaPlayer {
@@ -35,7 +48,7 @@ VideoOutput {
         source: surface.file
         videoOutput: surface
         audioOutput: sound.object
-        onTracksChanged: if (hasAudio && !surface.silent) Qt.callLater(() => sound.active = true)
+        onTracksChanged: if (hasAudio && !surface.silent) Qt.callLater(surface._addSound)
         onErrorOccurred: surface.failed()
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.InvalidMedia)
@@ -45,7 +58,6 @@ VideoOutput {
         }
     }
 
-    // Only once the video is known to have sound: one without would wait for it for ever.
     Instantiator {
         id: sound
         active: false
