@@ -49,7 +49,13 @@ public:
     const Deferred<QString> Choice;
 
 private:
-    Q_SLOT void _accept() { Choice.Resolve(_dialog->property("selectedFile").toUrl().toLocalFile()); }
+    Q_SLOT void _accept()
+    {
+        // For a name that the user typed, Qt 6.4's own dialog answers a path without a scheme.
+        const auto file = _dialog->property("selectedFile").toUrl();
+        Choice.Resolve(file.isRelative() ? QUrl::fromPercentEncoding(file.toEncoded()) : file.toLocalFile());
+    }
+
     Q_SLOT void _reject() { Choice.Resolve({}); }
 
     // Deleted later, since the choice is acted on while the dialog is still announcing it.

@@ -116,10 +116,10 @@ TEST_F(RecordingTest, SavesANewFileUnderTheSuggestedNameOrAnother)
     Click("Save");
     ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
     Click("Save recording");
-    Type("fileNameTextField", "postman");
+    Type("fileNameTextField", "the postman");
     Click("Save");
     ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
-    EXPECT_EQ(Downloads.entryList(QDir::Files), (QStringList{"20170314153000.mp4", "postman.mp4"}));
+    EXPECT_EQ(Downloads.entryList(QDir::Files), (QStringList{"20170314153000.mp4", "the postman.mp4"}));
 }
 
 TEST_F(RecordingTest, EveryWayBackLeadsToTheActivity)
