@@ -113,6 +113,11 @@ TEST_F(ActivityTest, DeletesWhatTheCloudAllowsAndSaysSoOfTheRest)
     EXPECT_EQ(Events.All.size(), 1u);
     ASSERT_EQ(History().All().size(), 1u);
     EXPECT_EQ(History()[0]->Model.Id, refused);
+
+    Cloud.Api.Restore();
+    for (const auto* control : {"Close", "Select", "Delete", "Yes"})
+        Click(control);
+    EXPECT_TRUE(Sees("Nothing to show"));
 }
 
 TEST_F(ActivityTest, SharesOneRecordingByClipboardOrMail)

@@ -7,7 +7,7 @@ import Pevra.Controls
 CommandButton {
     id: row
 
-    // A HistoryEntryModel.
+    // A HistoryEntryModel. It turns null when the entry is deleted: a list keeps the row until its next frame.
     required property QtObject entry
     // The time stands under the description.
     property bool narrow
@@ -25,22 +25,22 @@ CommandButton {
     rightInset: leftInset
     topInset: 1
     bottomInset: 1
-    text: entry.Description
+    text: entry?.Description ?? ""
     commandParameter: entry
     Accessible.role: Accessible.ListItem
-    Accessible.description: [entry.PorchletDescription, entry.RelativeTime, entry.ActionDescription].join(", ")
+    Accessible.description: [entry?.PorchletDescription, entry?.RelativeTime, entry?.ActionDescription].join(", ")
     Accessible.checkable: selecting
-    Accessible.checked: selecting && entry.IsSelected
+    Accessible.checked: selecting && !!entry?.IsSelected
 
     contentItem: RowLayout {
         spacing: row.narrow ? Theme.spaceM : Theme.spaceL
 
         CheckMark {
             visible: row.selecting
-            checked: row.entry.IsSelected
+            checked: row.entry?.IsSelected ?? false
         }
         Picture {
-            address: row.entry.Icon
+            address: row.entry?.Icon ?? ""
             size: 40
         }
         ColumnLayout {
@@ -52,13 +52,13 @@ CommandButton {
                 Accessible.ignored: true
             }
             Detail {
-                text: row.narrow ? row.entry.RelativeTime + " · " + row.entry.PorchletDescription
-                                 : row.entry.PorchletDescription
+                text: row.narrow ? row.entry?.RelativeTime + " · " + row.entry?.PorchletDescription
+                                 : row.entry?.PorchletDescription ?? ""
             }
         }
         Badge {
-            visible: !row.narrow && !row.entry.IsReady && text !== ""
-            text: row.entry.ActionDescription
+            visible: !row.narrow && !row.entry?.IsReady && text !== ""
+            text: row.entry?.ActionDescription ?? ""
             Accessible.ignored: true
         }
         Detail {
@@ -67,11 +67,11 @@ CommandButton {
             visible: !row.narrow
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideNone
-            text: row.entry.RelativeTime
+            text: row.entry?.RelativeTime ?? ""
         }
         Picture {
             visible: !(row.narrow && row.selecting)
-            address: row.entry.ActionIcon
+            address: row.entry?.ActionIcon ?? ""
             size: 28
         }
     }
@@ -79,6 +79,6 @@ CommandButton {
     background: Highlight {
         control: row
         focusGap: -2
-        color: row.selecting && row.entry.IsSelected ? Theme.accentSoft : "transparent"
+        color: row.selecting && row.entry?.IsSelected ? Theme.accentSoft : "transparent"
     }
 }
