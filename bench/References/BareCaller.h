@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Pevra.Linphone/Engine/Core.h"
+
+#include <functional>
+
+namespace Pevra::Bench {
+
+/// liblinphone with nothing around it. The arguments of its program are AUTHORITY-FILE CODEC-FOLDER PICTURE ADDRESS.
+class BareCaller final : ICallEngineListener
+{
+public:
+    static constexpr std::chrono::milliseconds PumpInterval{30};
+
+    /// `onPicture` runs on a media thread.
+    BareCaller(char** argv, std::function<void(const PictureView&)> onPicture)
+        : _onPicture(std::move(onPicture)), _request{.To = argv[4], .PicturePath = argv[3]},
+          _core({.RootCaPath = argv[1], .CodecFolder = argv[2]}, *this)
+    {}
+
+    void Dial() { _core.Invite(_request); }
+    void Pump() { linphone_core_iterate(_core.Get()); }
+
+private:
+    void OnPicture(const PictureView& picture) override { _onPicture(picture); }
+    void OnCallState(CallId, LinphoneCallCode, const std::string&) override {}
+    void OnMetrics(CallId, const CallMetrics&) override {}
+    void OnLog(const std::string&) override {}
+
+    const std::function<void(const PictureView&)> _onPicture;
+    const DialRequest _request;
+    Core _core;
+};
+
+} // namespace Pevra::Bench

@@ -1,0 +1,114 @@
+#!/usr/bin/python3 -B
+"""Runs each trial five times, every time in a desktop of its own, and prints the medians beside their targets."""
+
+import argparse
+import statistics
+import subprocess
+import sys
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+from typing import NamedTuple
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build/release"
+RUNS = 5
+# These measure no elapsed time, so their runs may share the machine.
+SIDE_BY_SIDE = {"idle", "many-calls"}
+
+
+class Row(NamedTuple):
+    trial: str
+    measure: str
+    figure: str
+    unit: str
+    limit: float | None  # A ratio where there is a reference.
+    reference: str = ""
+    reference_figure: str = ""
+
+
+ROWS = {
+    "start": Row("start", "start to first frame, signed in", "first-frame", " ms", 1.5,
+                 "a bare Qt Quick Controls window", "bare-first-frame"),
+    "activity": Row("start", "start to the activity list, filled from the cloud", "activity-shown", " ms", None),
+    "memory": Row("idle", "memory, idle on the activity page", "idle-memory", " MB", 1.5,
+                  "a bare Qt Quick Controls window", "bare-memory"),
+    "idle": Row("idle", "processor, idle for a minute, poll running", "idle-load", "% of a core", 0.5),
+    "push": Row("call", "push posted to the doorbell's first frame on screen", "first-picture", " ms", 1.25,
+                "bare liblinphone pumped every 30 ms, dial to first frame", "bare-first-picture"),
+    "call": Row("call", "processor in a 720p call", "call-load", "% of a core", 1.15,
+                "a bare window drawing the same call", "bare-call-load"),
+    "stall": Row("call", "longest main-thread stall, from push to hang-up", "stall", " ms", 100),
+    "leak": Row("many-calls", "memory after 50 calls", "memory-after-50", " MB", 1.05,
+                "after 5 calls", "memory-after-5"),
+    "history": Row("history", "loading a history page with 10,000 entries loaded", "late-page", " ms", 1.5,
+                   "the first page", "first-page"),
+}
+
+
+def run_once(trial, number):
+    log = BUILD / f"bench/{trial}-{number}.log"
+    with log.open("w") as errors:
+        run = subprocess.run([ROOT / "scripts/desktop", BUILD / "bin/pevra-trial", trial],
+                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors, text=True)
+    if run.returncode:
+        raise SystemExit(f'The trial "{trial}" failed; see {log}')
+    return dict(line.split() for line in run.stdout.splitlines())
+
+
+def medians(trial):
+    samples = defaultdict(list)
+    with ThreadPoolExecutor(RUNS if trial in SIDE_BY_SIDE else 1) as pool:
+        for figures in pool.map(run_once, [trial] * RUNS, range(1, RUNS + 1)):
+            for name, figure in figures.items():
+                samples[name].append(float(figure))
+    for name, figures in samples.items():
+        print(f"{name}:", *(f"{figure:.4g}" for figure in figures), file=sys.stderr)
+    return {name: statistics.median(figures) for name, figures in samples.items()}
+
+
+def judge(row, figures):
+    """The row's cells, and whether it misses its target."""
+    def amount(name):
+        return f"{figures[name]:.{2 if figures[name] < 10 else 0}f}{row.unit}"
+
+    cells = [row.measure, amount(row.figure)]
+    if row.limit is None:
+        return cells + ["", "none", ""], False
+    if row.reference:
+        ratio = figures[row.figure] / figures[row.reference_figure]
+        misses = ratio > row.limit
+        cells += [f"{row.reference}: {amount(row.reference_figure)}", f"at most {row.limit} times",
+                  f"{ratio:.2f} times, "]
+    else:
+        misses = figures[row.figure] >= row.limit
+        cells += ["", f"under {row.limit}{row.unit}", ""]
+    cells[-1] += "MISSED" if misses else "met"
+    return cells, misses
+
+
+def print_table(lines):
+    widths = [max(map(len, column)) for column in zip(*lines)]
+    for line in [lines[0], ["-" * width for width in widths], *lines[1:]]:
+        print("|", " | ".join(map(str.ljust, line, widths)), "|")
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="scripts/bench", description=__doc__)
+    parser.add_argument("rows", nargs="*", metavar="ROW", help=f"{', '.join(ROWS)}; without any, all of them")
+    names = parser.parse_args().rows or list(ROWS)
+    if unknown := set(names) - set(ROWS):
+        parser.error(f"there is no row {', '.join(unknown)}; there are {', '.join(ROWS)}")
+
+    figures = {}
+    for trial in dict.fromkeys(ROWS[name].trial for name in names):
+        print(f'Running "{trial}"...', file=sys.stderr)
+        figures |= medians(trial)
+
+    judged = [judge(ROWS[name], figures) for name in names]
+    print_table([["measure", "Pevra", "reference", "target", "result"], *(cells for cells, _ in judged)])
+    missed = [cells[0] for cells, misses in judged if misses]
+    print("\nMissed: " + "; ".join(missed) if missed else "\nNo target is missed.")
+
+
+main()
