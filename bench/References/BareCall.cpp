@@ -1,6 +1,7 @@
 // A window of the product's size that places one call and draws its picture.
 
 #include "BareCaller.h"
+#include "Pevra.App/Controls/Call/LivePicture.h"
 #include "Pevra.Linphone/VideoRenderer.h"
 
 #include <QGuiApplication>
@@ -13,20 +14,19 @@ using namespace Pevra::Bench;
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
+    qmlRegisterType<LivePicture>("Bare", 1, 0, "LivePicture");
     QQmlApplicationEngine engine;
     engine.loadData(R"(
         import QtQuick
-        import QtMultimedia
+        import Bare
 
         Window {
-            readonly property QtObject sink: output.videoSink
-
             width: 1180; height: 760; visible: true
-            VideoOutput { id: output; anchors.fill: parent; fillMode: VideoOutput.PreserveAspectCrop }
+            LivePicture { anchors.centerIn: parent; width: implicitWidth ? height * 16 / 9 : 0; height: 760 }
         })");
 
     VideoRenderer renderer;
-    renderer.DrawTo(qobject_cast<QVideoSink*>(engine.rootObjects().first()->property("sink").value<QObject*>()));
+    renderer.DrawTo(engine.rootObjects().first()->findChild<LivePicture*>()->Sink());
     BareCaller caller(argv, [&](const PictureView& picture) { renderer.Push(picture); });
     caller.Dial();
 

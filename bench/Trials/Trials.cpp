@@ -16,7 +16,7 @@ using namespace Sandbox;
 namespace {
 
 constexpr auto List = "HistoryList";
-constexpr auto Video = "QQuickVideoOutput";
+constexpr auto Video = "Pevra::LivePicture";
 constexpr auto HasPicture = "implicitWidth > 0 && width > 0";
 
 /// For start-up's last work, and for a call to reach its full rate.

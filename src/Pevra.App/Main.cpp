@@ -1,6 +1,7 @@
 #include "App.h"
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Deployment.h"
+#include "Pevra.Platform/HttpClient.h"
 #include "Pevra.Platform/Lifecycle/SingleInstance.h"
 #include "Pevra.Toolkit/Spawn.h"
 
@@ -22,6 +23,7 @@ int Run(const QStringList& arguments)
 
     Deployment::Install(Deployment::Load());
     LogOutput::AddErrorFile(AppFolders::Data() + "/errors.log");
+    HttpClient::Prepare();
 
     App app;
     Connect(&instance, &SingleInstance::argumentsReceived, &app,

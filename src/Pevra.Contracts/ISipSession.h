@@ -7,9 +7,9 @@
 
 #include <QObject>
 
-class QVideoSink;
-
 namespace Pevra {
+
+class VideoSink;
 
 /// The live call of one event.
 class ISipSession : public QObject
@@ -29,7 +29,7 @@ public:
     virtual SipSessionState State() const = 0;
     virtual void SetState(SipSessionState value) = 0;
     /// Shows the call's video in the sink.
-    virtual Task<> SetVideoPlayback(QVideoSink* mediaElement) = 0;
+    virtual Task<> SetVideoPlayback(VideoSink* mediaElement) = 0;
 
     virtual bool IsMicMuted() const = 0;
     virtual bool IsSpeakerMuted() const = 0;

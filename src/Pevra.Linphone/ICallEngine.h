@@ -43,13 +43,13 @@ struct CallMetrics
     std::optional<LinphoneBandwidth> Bandwidth;
 };
 
-/// A decoded YUV 4:2:0 picture, valid during the call that hands it over.
+/// A decoded picture in opaque RGBA, valid during the call that hands it over.
 struct PictureView
 {
     int Width = 0;
     int Height = 0;
-    const std::uint8_t* Planes[3] = {};
-    int Strides[3] = {};
+    const std::uint8_t* Pixels = nullptr;
+    int Stride = 0;
 };
 
 /// Hears what an engine has to tell.

@@ -65,7 +65,7 @@ public:
     virtual Task<> Hangup() = 0;
     virtual Task<int> HangupCall(QString remoteAddress, QString switchTo) = 0;
 
-    virtual void SetVideoPlayback(QVideoSink* mediaElement) = 0;
+    virtual void SetVideoPlayback(VideoSink* mediaElement) = 0;
     virtual void MuteMic() = 0;
     virtual void EnableMic() = 0;
     virtual void MuteAudio() = 0;

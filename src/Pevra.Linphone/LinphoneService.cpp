@@ -14,7 +14,7 @@ namespace {
 
 constexpr int Success = 0;
 constexpr int Failure = -1;
-constexpr auto DefaultTimeout = 10s;
+constexpr auto DefaultTimeout = std::chrono::seconds(10);
 
 DialRequest ToDialRequest(const LinphoneCallRequest& request)
 {
@@ -46,7 +46,6 @@ void LinphoneService::Start(const QString& rootCaPath, const QString& configPath
     _settings.AppVersion = _appMetadataService->Version().toStdString();
     _configure();
     _isInitialized = true;
-    _warmUpTimer.Start();
 }
 
 void LinphoneService::Reset()
@@ -54,7 +53,6 @@ void LinphoneService::Reset()
     if (!_isInitialized)
         return;
     _configure();
-    _warmUp();
     for (const auto& [id, call] : std::map(_calls)) {
         _report(id, LinphoneCallCode::End, "Call terminated");
         _report(id, LinphoneCallCode::Released, "Call released");
@@ -67,12 +65,6 @@ void LinphoneService::_configure()
     _settings.EnableLogs = _configurationService->GetBoolean(ConfigurationKeys::EnableLinphoneLogs);
     _settings.CancelEcho = !_configurationService->GetBoolean(ConfigurationKeys::DisableEchoCancellation);
     _thread->Post([settings = _settings](EngineThread& thread) { thread.Configure(settings); });
-}
-
-void LinphoneService::_warmUp()
-{
-    _warmUpTimer.Stop();
-    _thread->Post(&EngineThread::Engine);
 }
 
 void LinphoneService::Iterate()
@@ -146,7 +138,7 @@ Task<int> LinphoneService::HangupCall(QString remoteAddress, QString switchTo)
     co_return result < 0 || switchTo.isEmpty() ? result : co_await Resume(switchTo);
 }
 
-void LinphoneService::SetVideoPlayback(QVideoSink* mediaElement)
+void LinphoneService::SetVideoPlayback(VideoSink* mediaElement)
 {
     _mediaElement = mediaElement;
     _routeVideo();

@@ -6,7 +6,6 @@
 #include "Pevra.Contracts/IAppMetadataService.h"
 #include "Pevra.Contracts/IConfigurationService.h"
 #include "Pevra.Toolkit/Logger.h"
-#include "Pevra.Toolkit/Timer.h"
 
 #include <QPointer>
 
@@ -42,7 +41,7 @@ public:
     Task<> Hangup() override;
     Task<int> HangupCall(QString remoteAddress, QString switchTo) override;
 
-    void SetVideoPlayback(QVideoSink* mediaElement) override;
+    void SetVideoPlayback(VideoSink* mediaElement) override;
     void MuteMic() override { _mute(&ICallEngine::MuteMicrophone, true); }
     void EnableMic() override { _mute(&ICallEngine::MuteMicrophone, false); }
     void MuteAudio() override { _mute(&ICallEngine::MuteSpeaker, true); }
@@ -71,7 +70,6 @@ private:
     void OnLog(const std::string& line) override;
 
     void _configure();
-    void _warmUp();
     /// Completes after whatever the question made the engine report; a failure answers false.
     Task<bool> _ask(std::function<bool(ICallEngine&)> question);
     Task<int> _askAbout(QString remoteAddress, bool (ICallEngine::*operation)(CallId));
@@ -89,13 +87,11 @@ private:
 
     CallEngineSettings _settings;
     bool _isInitialized = false;
-    /// Loading the library is put off, so that it competes neither with the first page nor with the first call.
-    Timer _warmUpTimer{1s, [this] { _warmUp(); }};
 
     std::map<CallId, Call> _calls;
     CallId _lastCallId = 0;
     float _averageQuality = NoQuality;
-    QPointer<QVideoSink> _mediaElement;
+    QPointer<VideoSink> _mediaElement;
 
     const std::unique_ptr<VideoRenderer> _video;
     /// Last, so that it has stopped before anything that it reports to goes.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ICallEngine.h"
+#include "Pevra.Contracts/VideoSink.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <mutex>
 
@@ -19,16 +18,16 @@ public:
     void Push(const PictureView& picture);
 
     /// Shows the newest picture at once. With null, the sink that was in use keeps its last one.
-    void DrawTo(QVideoSink* sink);
+    void DrawTo(VideoSink* sink);
     /// Forgets the newest picture.
     void Clear();
 
 private:
     void _draw();
 
-    QPointer<QVideoSink> _sink;
+    QPointer<VideoSink> _sink;
     std::mutex _mutex;
-    QVideoFrame _newest;
+    QImage _newest;
     bool _isDrawQueued = false;
 };
 

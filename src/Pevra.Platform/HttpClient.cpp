@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QThreadPool>
 
 namespace Pevra {
 
@@ -54,12 +55,18 @@ QNetworkAccessManager& Network()
     return *network;
 }
 
+const QList<QSslCertificate>& SystemAuthorities()
+{
+    static const auto authorities = QSslConfiguration::systemCaCertificates();
+    return authorities;
+}
+
 QSslConfiguration TrustingAlso(const QString& authorityFile)
 {
     // Naming any authority stops Qt from looking the system's up by itself.
-    static const auto system = QSslConfiguration::systemCaCertificates();
     auto configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(system + QSslCertificate::fromData(Files::Read(authorityFile).value_or("")));
+    configuration.setCaCertificates(SystemAuthorities() +
+                                    QSslCertificate::fromData(Files::Read(authorityFile).value_or("")));
     return configuration;
 }
 
@@ -82,6 +89,15 @@ HttpResponse ResponseOf(QNetworkReply& reply)
 }
 
 } // namespace
+
+void HttpClient::Prepare()
+{
+    QThreadPool::globalInstance()->start([hasExtraAuthority = !Deployment::Current().ExtraCaFile.isEmpty()] {
+        QSslConfiguration::defaultConfiguration();
+        if (hasExtraAuthority)
+            SystemAuthorities();
+    });
+}
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress)
 {

@@ -21,6 +21,9 @@ public:
     /// How long an exchange may go without progress, in real time.
     static inline Duration StallTimeout = 30s;
 
+    /// Loads TLS and its authorities in the background, which the first request would else do on the main thread.
+    static void Prepare();
+
     /// The whole answer, whatever its status; without one, a TransportException.
     static Task<HttpResponse> Send(HttpRequest request, Progress progress = {});
 

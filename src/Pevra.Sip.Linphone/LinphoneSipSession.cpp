@@ -4,9 +4,8 @@
 #include "SipAddress.h"
 
 #include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Toolkit/Spawn.h"
-
-#include <QVideoSink>
 
 namespace Pevra {
 

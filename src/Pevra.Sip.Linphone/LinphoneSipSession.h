@@ -43,7 +43,7 @@ public:
     Task<> AutoAccept() override;
     Task<> Decline() override;
     Task<> DeclineCall(QString sipTo, quint64 dingId) override;
-    Task<> SetVideoPlayback(QVideoSink* mediaElement) override;
+    Task<> SetVideoPlayback(VideoSink* mediaElement) override;
 
     bool IsMicMuted() const override { return _isMicMuted; }
     bool IsSpeakerMuted() const override { return _isSpeakerMuted; }
@@ -116,7 +116,7 @@ private:
     SipSessionState _state = SipSessionState::None;
     Statistics _statistics;
     BandwidthLog _bandwidthLog;
-    QPointer<QVideoSink> _mediaElement;
+    QPointer<VideoSink> _mediaElement;
     /// The index of the next endpoint.
     std::size_t _connectionAttempt = 0;
     /// The event whose call this side is declining or hanging up.

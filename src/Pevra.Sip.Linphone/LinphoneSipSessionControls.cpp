@@ -2,9 +2,8 @@
 
 #include "LinphoneSipSession.h"
 
+#include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Toolkit/Spawn.h"
-
-#include <QVideoSink>
 
 namespace Pevra {
 
@@ -134,7 +133,7 @@ double LinphoneSipSession::GetCurrentCallQuality() const
     }
 }
 
-Task<> LinphoneSipSession::SetVideoPlayback(QVideoSink* mediaElement)
+Task<> LinphoneSipSession::SetVideoPlayback(VideoSink* mediaElement)
 {
     _isMediaElementSet = true;
     _mediaElement = mediaElement;

@@ -43,7 +43,7 @@ class RealCallTest : public CallScreenTest
 protected:
     static bool PictureMoves()
     {
-        return ShowsMovingPicture(*Find("mediaElement")->property("sink").value<QVideoSink*>());
+        return ShowsMovingPicture(*Find("mediaElement")->property("sink").value<VideoSink*>());
     }
 
     /// How loud the doorbell hears us next, in dB below full scale.

@@ -5,8 +5,6 @@
 #include "Pevra.Sip.Linphone/LinphoneSipService.h"
 #include "Support/Waiting.h"
 
-#include <QVideoFrame>
-
 namespace Pevra::Testing {
 
 QString TrustSandboxForCalls()
@@ -24,16 +22,12 @@ Sandbox::SipPhone& StartDoorbell(Sandbox::World& world)
     return *doorbell.Phone;
 }
 
-bool ShowsMovingPicture(QVideoSink& sink)
+bool ShowsMovingPicture(VideoSink& sink)
 {
     std::set<std::size_t> pictures;
     const QObject listener;
-    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &listener, [&](QVideoFrame frame) {
-        if (frame.map(QVideoFrame::ReadOnly)) {
-            pictures.insert(qHashBits(frame.bits(0), frame.mappedBytes(0)));
-            frame.unmap();
-        }
-    });
+    QObject::connect(&sink, &VideoSink::pictureChanged, &listener,
+                     [&] { pictures.insert(qHashBits(sink.Picture().constBits(), sink.Picture().sizeInBytes())); });
     return Eventually([&] { return pictures.size() >= 5; });
 }
 

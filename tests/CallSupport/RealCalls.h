@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Pevra.Contracts/VideoSink.h"
 #include "sandbox/Doorbell/Doorbell.h"
-
-#include <QVideoSink>
 
 namespace Pevra::Testing {
 
@@ -13,6 +12,6 @@ QString TrustSandboxForCalls();
 Sandbox::SipPhone& StartDoorbell(Sandbox::World& world);
 
 /// Waits until the sink has been given several different pictures.
-[[nodiscard]] bool ShowsMovingPicture(QVideoSink& sink);
+[[nodiscard]] bool ShowsMovingPicture(VideoSink& sink);
 
 } // namespace Pevra::Testing

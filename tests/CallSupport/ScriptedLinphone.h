@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Linphone/ILinphoneService.h"
 #include "Pevra.Toolkit/Kernel.h"
 
 #include <QPointer>
-#include <QVideoSink>
 
 namespace Pevra::Testing {
 
@@ -32,7 +32,7 @@ public:
     bool IsAccepted = false;
     bool IsMicOn = false;
     bool IsSpeakerOn = false;
-    QPointer<QVideoSink> MediaElement;
+    QPointer<VideoSink> MediaElement;
 
     bool IsInitialized() const override { return !StartedWith.isEmpty(); }
     void Start(const QString& rootCa, const QString& config, const QString& factory) override;
@@ -47,7 +47,7 @@ public:
     Task<int> Resume(QString remoteAddress) override { return _change(remoteAddress, LinphoneCallCode::Resuming); }
     Task<> Hangup() override;
     Task<int> HangupCall(QString remoteAddress, QString switchTo) override;
-    void SetVideoPlayback(QVideoSink* mediaElement) override { MediaElement = mediaElement; }
+    void SetVideoPlayback(VideoSink* mediaElement) override { MediaElement = mediaElement; }
     void MuteMic() override { IsMicOn = false; }
     void EnableMic() override { IsMicOn = true; }
     void MuteAudio() override { IsSpeakerOn = false; }

@@ -44,7 +44,7 @@ protected:
         return Eventually([this] { return !Component->IsInCall(); });
     }
 
-    QVideoSink Screen;
+    VideoSink Screen;
     std::vector<int> Codes;
     std::shared_ptr<LinphoneService> Component = Get<LinphoneService>();
 };
@@ -57,7 +57,7 @@ TEST_F(ComponentTest, ACallIsShownMeasuredHeldAndHungUp)
     const auto address = phone.Endpoint().Uri;
 
     ASSERT_TRUE(Watches(phone));
-    EXPECT_EQ(Screen.videoSize(), QSize(1280, 720));
+    EXPECT_EQ(Screen.Picture().size(), QSize(1280, 720));
     EXPECT_EQ(phone.Caller(), "sip:ada@home.example");
     EXPECT_FALSE(Await(Component->Connect({}, {.To = address})));
     ASSERT_TRUE(Eventually([&] { return Component->GetCallStats() && Component->GetCallStats()->VideoIn > 50; }));

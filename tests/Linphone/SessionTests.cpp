@@ -29,7 +29,7 @@ protected:
     }
 
     Ding Event;
-    QVideoSink Screen;
+    VideoSink Screen;
 };
 
 TEST_F(SessionTest, InitializationKeepsTheCertificateAndRewritesTheFactoryFile)

@@ -17,7 +17,7 @@ protected:
             return Frames()->Root()->CurrentPageType() == Pages::DingSessionPage ||
                    Eventually([] { return Shows("Answer"); }, 300ms);
         }));
-        ASSERT_TRUE(ShowsMovingPicture(*Find("mediaElement")->property("sink").value<QVideoSink*>()));
+        ASSERT_TRUE(ShowsMovingPicture(*Find("mediaElement")->property("sink").value<VideoSink*>()));
         Click("Answer");
     }
 };

@@ -28,7 +28,7 @@ TEST_F(LiveBackdropTest, ARealCallShowsUnderTheZonesAndEndsWithThePage)
     auto& phone = StartDoorbell(Cloud);
     LaunchWith(DemoDevice::SideGate);
     Open(Pages::MotionZones2Page, Device);
-    auto* sink = qobject_cast<QVideoSink*>(ViewModel<MotionZones2ViewModel>()->MediaElement.Get());
+    auto* sink = qobject_cast<VideoSink*>(ViewModel<MotionZones2ViewModel>()->MediaElement.Get());
     ASSERT_TRUE(ShowsMovingPicture(*sink));
     ASSERT_TRUE(ZonePage::IsReady());
     ZonePage::Click("#add");

@@ -1,5 +1,5 @@
 import QtQuick
-import QtMultimedia
+import Pevra.App
 import Pevra.Controls
 
 // A call's picture, whole, or twice as large around its centre and movable by dragging and with the arrow keys.
@@ -7,7 +7,7 @@ Flickable {
     id: view
 
     property bool zoomedIn
-    readonly property alias sink: output.videoSink
+    readonly property alias sink: output.sink
     readonly property bool hasPicture: output.implicitWidth > 0
 
     property real _zoom: zoomedIn ? 2 : 1
@@ -44,7 +44,7 @@ Flickable {
         }
     }
 
-    VideoOutput {
+    LivePicture {
         id: output
         anchors.centerIn: parent
         width: view.hasPicture ? implicitWidth * view._fit * view._zoom : 0

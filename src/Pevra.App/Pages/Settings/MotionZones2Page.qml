@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import Pevra.App
 import Pevra.Controls
 
@@ -15,7 +14,7 @@ PevraPage {
     Binding {
         target: vm
         property: "MediaElement"
-        value: mediaElement.videoSink
+        value: mediaElement.sink
     }
     Connections {
         target: vm
@@ -31,7 +30,7 @@ PevraPage {
         visible: width > 0 && !editor.hasFailed
         color: Theme.stageControl
 
-        VideoOutput {
+        LivePicture {
             id: mediaElement
             anchors.fill: parent
         }

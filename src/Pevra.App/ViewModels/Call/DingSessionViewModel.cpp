@@ -2,10 +2,9 @@
 
 #include "Pevra.App/IncomingDingHandler.h"
 #include "Pevra.App/Pages.h"
+#include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Platform/ApplicationView.h"
 #include "Pevra.Toolkit/Deferred.h"
-
-#include <QVideoSink>
 
 namespace Pevra {
 
@@ -72,7 +71,7 @@ Task<> DingSessionViewModel::_showCall()
     co_await Delay(100ms);
     if (_hasExited)
         co_return;
-    co_await _sipSession->SetVideoPlayback(qobject_cast<QVideoSink*>(_mediaElement));
+    co_await _sipSession->SetVideoPlayback(qobject_cast<VideoSink*>(_mediaElement));
     co_await _sipSession->AutoAccept();
     // A very quick answer is not taken back.
     if (IsAccepted)

@@ -1,11 +1,10 @@
 #include "MotionZones2ViewModel.h"
 
 #include "Pevra.App/Models/CollapseSidebarRequest.h"
+#include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Exception.h"
 #include "ZonePageJson.h"
-
-#include <QVideoSink>
 
 namespace Pevra {
 
@@ -81,7 +80,7 @@ Task<> MotionZones2ViewModel::_onHandlingDing(std::shared_ptr<DingHandlingEventA
     _call = args;
 
     const auto session = args->SipSession;
-    co_await session->SetVideoPlayback(qobject_cast<QVideoSink*>(MediaElement.Get()));
+    co_await session->SetVideoPlayback(qobject_cast<VideoSink*>(MediaElement.Get()));
     co_await session->AutoAccept();
     co_await session->MuteMic();
     co_await session->MuteSpeaker();
