@@ -2,6 +2,7 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <map>
 
 namespace Pevra {
@@ -64,8 +65,11 @@ public:
         const auto now = std::chrono::steady_clock::now();
         if (!_calls.empty())
             _idleAt = now + Linger;
-        if (now >= _idleAt)
+        if (now >= _idleAt) {
+            // Each call has new media threads, whose freed pictures the allocator would keep for good.
+            malloc_trim(0);
             return std::nullopt;
+        }
 
         for (auto& [id, call] : _calls)
             call.Watch();
