@@ -5,6 +5,7 @@
 
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Platform/AppFolders.h"
+#include "Pevra.Platform/CredentialStore.h"
 #include "Pevra.Platform/NetworkInformation.h"
 #include "Pevra.Platform/Notifications/TileUpdater.h"
 #include "Pevra.Toolkit/Clock.h"
@@ -92,8 +93,12 @@ Task<> LiveTileService::SetLiveTile()
 
 Task<std::optional<std::vector<HistoryEntry>>> LiveTileService::_history()
 {
-    if (!_sessionService->IsLoggedIn())
+    if (!_sessionService->IsLoggedIn()) {
+        // Behind a locked keyring a signed-in user only looks signed out; the tile then stays as it is.
+        if (CredentialStore::IsOutOfReach() && _configurationService->Get<Json>(ConfigurationKeys::Session))
+            throw Exception("The keyring is out of reach");
         co_return std::nullopt;
+    }
     const auto history = co_await _pevraDeviceService->History();
     // A machine that has just woken up is often still offline; its tile should not say that nothing happened.
     if (history.empty() && !co_await NetworkInformation::HasInternetAccess())

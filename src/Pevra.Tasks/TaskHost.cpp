@@ -73,10 +73,6 @@ void TaskHost::_onPushNotification(PushNotification& notification)
     // A session can end without a logout: the cloud refuses its token, or the settings are reset.
     const bool isSignedIn = _configuration->Get<Json>(ConfigurationKeys::Session).has_value();
     notification.Cancel = !isSignedIn || SingleInstance::IsRunning(Program::Application());
-
-    // The tag lets the application take the toast away once it has been opened and the call answered.
-    if (const auto& toast = notification.Toast; toast && toast->Tag.isEmpty() && toast->EventId() != 0)
-        toast->Tag = ToText(toast->EventId());
 }
 
 } // namespace Pevra

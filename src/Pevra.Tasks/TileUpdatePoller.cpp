@@ -11,9 +11,7 @@ Task<> TileUpdatePoller::Run(BackgroundTaskInstance)
 
     // The application may have signed somebody in or out since the last run.
     co_await CredentialStore::Load(UnlockPrompt::Never);
-    // Behind a locked keyring a signed-in user would look signed out; the tile then stays as it is.
-    if (!CredentialStore::IsOutOfReach())
-        co_await _bootstrapper.Service<ILiveTileService>()->SetLiveTile();
+    co_await _bootstrapper.Service<ILiveTileService>()->SetLiveTile();
 }
 
 } // namespace Pevra

@@ -1,6 +1,7 @@
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/CredentialStore.h"
 #include "Pevra.Services/ConfigurationService.h"
+#include "Pevra.Services/LiveTileService.h"
 #include "Pevra.Services/SessionService.h"
 #include "Support/PevraTest.h"
 
@@ -78,6 +79,19 @@ protected:
     const std::shared_ptr<ConfigurationService> Settings = std::make_shared<ConfigurationService>();
     const std::shared_ptr<SessionService> Session = std::make_shared<SessionService>(Settings);
 };
+
+TEST_F(KeyringTest, ALockedKeyringDoesNotMakeEveryEventUnreadAgain)
+{
+    SignInElsewhere(1, "token");
+    Settings->Set("LiveTitleStatus", {{"LastHistoryItemId", 42}});
+    Lock();
+    Await(CredentialStore::Load(UnlockPrompt::Never));
+    Await(std::make_shared<LiveTileService>(Settings, Session, nullptr)->ClearItems());
+    Unlock();
+    Await(CredentialStore::Load(UnlockPrompt::Never));
+
+    EXPECT_EQ(Settings->Get<Json>("LiveTitleStatus").value()["LastHistoryItemId"], 42);
+}
 
 TEST_F(KeyringTest, TheTokenIsKeptForAsLongAsItsSession)
 {

@@ -89,8 +89,12 @@ void PushNotificationChannel::_receive(const QString& body, const QString& tag)
     }
 
     Q_EMIT pushNotificationReceived(notification);
-    if (notification.Toast && !notification.Cancel)
-        Spawn(_toasts.Show(*notification.Toast));
+    if (const auto& toast = notification.Toast; toast && !notification.Cancel) {
+        // The tag lets the application take the toast away once the call has been answered.
+        if (toast->Tag.isEmpty() && toast->EventId() != 0)
+            toast->Tag = ToText(toast->EventId());
+        Spawn(_toasts.Show(*toast));
+    }
 }
 
 } // namespace Pevra

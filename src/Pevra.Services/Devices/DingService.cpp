@@ -53,13 +53,7 @@ Task<std::optional<Ding>> DingService::Get(quint64 id)
 
 Task<bool> DingService::Delete(quint64 id)
 {
-    try {
-        co_await Request(Query("DELETE", Format("dings/{0}", id)));
-        co_return true;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to delete ding");
-    }
-    co_return false;
+    return Succeeds(Request(Query("DELETE", Format("dings/{0}", id))), "Unable to delete ding");
 }
 
 Task<> DingService::Hangup(quint64 id)
