@@ -169,6 +169,8 @@ TEST_F(PartnerPagesTest, InsideADevicePageTheSwitchIsThatDevices)
 {
     Standing.Linked[Partners::Alarm];
     LaunchSignedIn();
+    // Until its tile is there, only its events bear the device's name.
+    ASSERT_TRUE(Sees("(owner)"));
     Click("Side Gate");
     ASSERT_TRUE(Reaches(Pages::DevicePage));
     Click("Pevra Plus");
