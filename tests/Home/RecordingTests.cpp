@@ -53,9 +53,13 @@ TEST_F(RecordingTest, PlaysPausesSeeksAndStartsAgainAfterTheEnd)
     Screenshot("recording");
 
     Click("Play");
-    ASSERT_TRUE(Eventually([] { return !Playback("playing") && Playback("position") == 0; })) << Playback("position");
+    // The player's last report of its position may come before or after it rewinds.
+    const auto hasEnded = [] {
+        return !Playback("playing") && (Playback("position") == 0 || Playback("position") >= Playback("duration"));
+    };
+    ASSERT_TRUE(Eventually(hasEnded)) << "playing: " << Playback("playing") << " at " << Playback("position");
     Click("Play");
-    EXPECT_TRUE(Eventually([] { return Playback("position") > 0; }));
+    EXPECT_TRUE(Eventually([] { return Playback("position") > 0 && Playback("position") < Playback("duration"); }));
     EXPECT_EQ(Cloud.Api.Count(RecordingRoute), 1);
 }
 
