@@ -179,6 +179,23 @@ TEST_F(PartnerPagesTest, InsideADevicePageTheSwitchIsThatDevices)
     EXPECT_TRUE(Eventually([&] { return Standing.Linked[Partners::Alarm] == std::set{SideGate}; }));
 }
 
+TEST_F(PartnerPagesTest, AStateThatCannotBeReadKeepsWhatWasLastKnown)
+{
+    Standing.Linked[Partners::Alarm] = {FrontDoor};
+    LaunchSignedIn();
+    OpenCallPanel();
+    Click("Turn On");
+    ASSERT_TRUE(SeesNo("Turn On"));
+
+    // A failed action has the states read again: the system's, the lights', which fails, and then the locks'.
+    Cloud.Api.Always("GET pevra_plus/adt_pulse/light", Answer::Error(502));
+    Cloud.Api.Once("POST pevra_plus/adt_pulse/system", Answer::Error(502));
+    Click("Arm");
+    ASSERT_TRUE(Eventually([&] { return Cloud.Api.Count("GET pevra_plus/adt_pulse/lock") == 3; }));
+    EXPECT_TRUE(SeesNo("Turn On"));
+    EXPECT_TRUE(SeesNo("Not reachable"));
+}
+
 TEST_F(PartnerPagesTest, APartnerThatFailsOrHangsLeavesTheCallAlone)
 {
     Standing.Linked[Partners::Alarm] = {FrontDoor};
