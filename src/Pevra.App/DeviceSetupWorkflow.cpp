@@ -1,6 +1,7 @@
 #include "DeviceSetupWorkflow.h"
 
 #include "Pages.h"
+#include "Pevra.Models/SetupAttempt.h"
 #include "Pevra.Platform/Frame.h"
 #include "Pevra.Toolkit/Clock.h"
 
@@ -29,6 +30,9 @@ constexpr std::array HardWiredSteps{
     ApplyNetworkSettingsPage, SetupAddUserPage,    SetupCompletePage};
 
 constexpr std::array OtherSetupPages{DeviceSetupStartPage, AdvancedNetworkPage};
+
+/// Steps of the wizard that a device's settings show as well.
+constexpr std::array SettingsPagesToo{DeviceLocationPage, ChimeLinkedPorchletsPage};
 
 /// These move on by themselves, so going back to one would only lead forward again.
 constexpr std::array WaitingPages{SetupProgressPage, ApplyNetworkSettingsPage};
@@ -139,7 +143,12 @@ void DeviceSetupWorkflow::GoToWiFiSetupScreen(std::shared_ptr<SetupAttempt> atte
 Task<bool> DeviceSetupWorkflow::IsInSetup()
 {
     const auto* frame = _frame->Current();
-    const auto page = frame ? frame->CurrentPageType() : PageType{};
+    if (!frame)
+        co_return false;
+    const auto page = frame->CurrentPageType();
+    // The settings open these with the device itself, and a press while its address is edited must still ring.
+    if (Contains(SettingsPagesToo, page))
+        co_return std::any_cast<std::shared_ptr<SetupAttempt>>(&frame->CurrentParameter()) != nullptr;
     const auto leadsThere = [page](const Road& road) {
         return Contains(road.Steps, page) || road.RestartPoint == page || road.StartOverAt == page;
     };

@@ -42,6 +42,7 @@ public:
     Page* CurrentPage() const { return _page; }
     /// Without a page, its name is empty.
     PageType CurrentPageType() const { return _current.Type; }
+    const std::any& CurrentParameter() const { return _current.Parameter; }
 
 Q_SIGNALS:
     void navigated();

@@ -1,4 +1,5 @@
 #include "Pevra.App/ViewModels/Settings/DeviceLocationViewModel.h"
+#include "Pevra.Contracts/IIncomingDingHandler.h"
 #include "Pevra.Toolkit/Collections.h"
 #include "WizardTest.h"
 #include "sandbox/Devices/Devices.h"
@@ -51,6 +52,15 @@ TEST_F(AddressTest, SavesThroughTheServiceOfTheKindAndKeepsARefusedAddressOutOfT
         EXPECT_EQ(Cloud.Get<Sandbox::Devices>().Get(id).Longitude, device->Longitude);
     }
     EXPECT_EQ(Position.ClientsDeleted, 0);
+}
+
+TEST_F(AddressTest, OnlyTheWizardsAddressPageHoldsCallsBack)
+{
+    const auto takesCalls = [] { return Await(Get<IIncomingDingHandler>()->CanHandle({})); };
+    OpenFor(Sandbox::DemoDevice::FrontDoor);
+    EXPECT_TRUE(takesCalls());
+    OpenWizardAt(Pages::DeviceLocationPage);
+    EXPECT_FALSE(takesCalls());
 }
 
 TEST_F(AddressTest, ASaveOutlivesItsPageWithoutNavigating)
