@@ -70,6 +70,7 @@ TEST_F(BillingPagesTest, APlanIsBoughtFromTheBannerAndTheCardReachesOnlyThePayme
     EXPECT_TRUE(Reaches(Pages::HistoryPage));
     EXPECT_EQ(Subscription.Plan, Subscriptions::Yearly);
     EXPECT_EQ(Subscription.ActiveDevices, (std::set{FrontDoor, Backyard}));
+    EXPECT_EQ(Cloud.Billing.Count("POST credit_cards"), 1);
 
     Secrets = {"4242424242424242", "4000000000000002", "=9753", "\"9753\""};
     for (const auto& request : Cloud.Billing.Requests()) {

@@ -52,10 +52,17 @@ Task<QString> CreditCardViewModel::_send()
     if (CardNumber->trimmed().isEmpty() || Cvv->trimmed().isEmpty())
         co_return Resources::Text("CreditCardViewModel__continue_Please_fill_out_all_fields");
     const auto processing = Busy(IsProcessing);
-    const auto tokenId = co_await _creditCardService->Tokenize(CardNumber, ExpirationMonth, ExpirationYear, Cvv, Name,
-                                                               Address, {}, City, State, Zip, {});
-    if (tokenId.isEmpty())
-        co_return Resources::Text("CreditCardViewModel__continue_That_is_not_a_valid_credit_card_number_");
+    // A retry after the plan or a device was refused must not store the same card again.
+    const QStringList card{
+        CardNumber, QString::number(ExpirationMonth), QString::number(ExpirationYear), Cvv, Name, Address, City, State,
+        Zip};
+    if (card != _storedCard) {
+        const auto tokenId = co_await _creditCardService->Tokenize(CardNumber, ExpirationMonth, ExpirationYear, Cvv,
+                                                                   Name, Address, {}, City, State, Zip, {});
+        if (tokenId.isEmpty())
+            co_return Resources::Text("CreditCardViewModel__continue_That_is_not_a_valid_credit_card_number_");
+        _storedCard = card;
+    }
     if (!_model)
         co_return {};
 
