@@ -112,6 +112,19 @@ TEST_F(BillingPagesTest, APaidPlanChangesOnlyAsFarAsTheBillingServiceAgrees)
     Screenshot("cloud-recording");
 }
 
+TEST_F(BillingPagesTest, WithoutACardThePlanStaysAsItWas)
+{
+    Subscription = {Subscriptions::Monthly, {FrontDoor}, {}, 1};
+    OpenMyPlan();
+    Click("Continue");
+    Click("Yearly");
+    ASSERT_TRUE(Sees("A valid payment method is required"));
+    Click("Cancel");
+    EXPECT_TRUE(Eventually([] { return IsOn("Monthly") && !IsOn("Yearly"); }));
+    EXPECT_TRUE(Shows("$3.00"));
+    EXPECT_EQ(Cloud.Billing.Count("POST subscriptions/plan"), 0);
+}
+
 TEST_F(BillingPagesTest, ThePlanThatWasSentIsShownThoughTheFormerWasPickedMeanwhile)
 {
     OpenPaidPlan();

@@ -79,9 +79,7 @@ Task<> CloudRecordingViewModel::_planSelected(std::shared_ptr<SubscriptionPlanMo
     const auto name = plan->Name->toLower();
     if (const auto current = _currentPlan(); current && !name.isEmpty() && current->Name.toLower() == name)
         co_return;
-    if (!co_await _checkCard(name, RequireCard))
-        co_return;
-    if (!co_await ConfirmPlanChange(plan->Name, plan->Model.Amount)) {
+    if (!co_await _checkCard(name, RequireCard) || !co_await ConfirmPlanChange(plan->Name, plan->Model.Amount)) {
         SelectedPlan = lastPlanSelected;
         co_return;
     }
