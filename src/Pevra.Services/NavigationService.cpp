@@ -1,8 +1,6 @@
 #include "NavigationService.h"
 
-#include "Pevra.Contracts/IUserHardwareService.h"
 #include "Pevra.Platform/ApplicationView.h"
-#include "Pevra.Toolkit/ServiceLocator.h"
 
 namespace Pevra {
 
@@ -34,8 +32,8 @@ void NavigationService::HideBackButton()
 
 void NavigationService::_setBackButtonVisible(bool isVisible)
 {
-    if (!ServiceLocator::Get<IUserHardwareService>()->IsPhone())
-        ApplicationView::Current().IsBackButtonVisible = isVisible;
+    // Also on a handset: Linux handsets have no back key, so the title bar's button is the only way back.
+    ApplicationView::Current().IsBackButtonVisible = isVisible;
 }
 
 } // namespace Pevra

@@ -4,7 +4,7 @@
 
 namespace Pevra {
 
-/// Sets the window's title, title bar and back button. A phone has its own back key, and shows no button.
+/// Sets the window's title, title bar and back button.
 class NavigationService : public INavigationService
 {
 public:
