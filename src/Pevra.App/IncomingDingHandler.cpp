@@ -14,9 +14,7 @@ IncomingDingHandler::IncomingDingHandler(std::shared_ptr<IFrameLocator> frame,
 
 Task<> IncomingDingHandler::Handle(Ding ding, std::shared_ptr<ISipSession> sipSession)
 {
-    // The zone editor shows the call's video itself.
-    if (_frame->Current()->CurrentPageType() != Pages::MotionZones2Page)
-        _frame->Root()->Navigate(Pages::DingSessionPage, DingSessionParameter(ding, sipSession));
+    _frame->Root()->Navigate(Pages::DingSessionPage, DingSessionParameter(ding, sipSession));
     co_return;
 }
 

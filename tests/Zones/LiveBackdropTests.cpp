@@ -65,8 +65,6 @@ TEST_F(LiveBackdropTest, ARefusedRequestCanBeRepeatedAndACallThatNeverComesIsGiv
     Click("Try again");
     ASSERT_TRUE(ZonePage::IsReady());
 
-    Await(Get<IIncomingDingAgent>()->Handle(Cloud.Get<Sandbox::Events>().Raise(Sandbox::EventKind::Motion).Id));
-    EXPECT_FALSE(Component->MediaElement) << "Another device's picture is no backdrop";
     const auto idlePolls = Cloud.Api.Count("GET dings/active");
     Time.Advance(1s);
     EXPECT_TRUE(Eventually([&] { return Cloud.Api.Count("GET dings/active") > idlePolls; }));
@@ -84,6 +82,17 @@ TEST_F(LiveBackdropTest, ARefusedRequestCanBeRepeatedAndACallThatNeverComesIsGiv
     ZonePage::Click("#save");
     Click("Continue");
     EXPECT_EQ(Cloud.Api.Count("GET dings/active"), polls);
+}
+
+TEST_F(LiveBackdropTest, AnotherDevicesPressOpensTheCallPage)
+{
+    LaunchScripted();
+    Time.Freeze();
+    Cloud.Api.Once(Request, Answer::Hang());
+    Open(Pages::MotionZones2Page, Device);
+    Await(Get<IIncomingDingAgent>()->Handle(Cloud.Get<Sandbox::Events>().Raise(Sandbox::EventKind::Press).Id));
+    EXPECT_TRUE(Reaches(Pages::DingSessionPage));
+    EXPECT_TRUE(Sees("Front Door"));
 }
 
 } // namespace

@@ -72,8 +72,10 @@ Task<> MotionZones2ViewModel::_load()
 
 Task<> MotionZones2ViewModel::_onHandlingDing(std::shared_ptr<DingHandlingEventArgs> args)
 {
+    // Another device's event opens the call page as anywhere else.
     if (args->Ding.PorchletId != _device->Id)
         co_return;
+    args->Handled = true;
     IsConnecting = false;
     IsError = false;
     args->Ding.OnDemand = true;
