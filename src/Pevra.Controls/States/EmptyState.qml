@@ -12,8 +12,11 @@ CenteredState {
     property alias title: heading.text
     property alias text: explanation.text
     property alias actionText: button.text
+    property alias actionGlyph: button.glyph
     property alias command: button.command
     property alias commandParameter: button.commandParameter
+    // The action is what the page is for, such as adding the first of a list, and looks as it does beside the list.
+    property bool primary
 
     // For an action that is no command.
     signal actionClicked()
@@ -52,13 +55,17 @@ CenteredState {
         lineHeight: 1.15
     }
 
-    SecondaryButton {
+    LabelledButton {
         id: button
 
         Layout.alignment: Qt.AlignHCenter
         Layout.maximumWidth: implicitWidth
         Layout.topMargin: Theme.spaceM
         visible: text !== ""
+        color: empty.primary ? Theme.textOnAccent : Theme.text
+        fill: empty.primary ? Theme.accent : Theme.surface
+        outline: empty.primary ? "transparent" : Theme.borderStrong
+        font.weight: empty.primary ? Font.DemiBold : Font.Medium
         onClicked: empty.actionClicked()
     }
 }

@@ -56,6 +56,7 @@ PevraPage {
             glyph: Icons.user
             title: Resources.Text("MainPage_Logged_out")
             actionText: Resources.Text("WelcomePage_Login")
+            primary: true
             command: page.vm.Login
         }
     }

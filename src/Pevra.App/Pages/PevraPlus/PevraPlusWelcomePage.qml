@@ -26,6 +26,7 @@ PevraPage {
         title: Resources.Text("PevraPlusWelcomePage_Empty")
         text: Resources.Text("PevraPlusWelcomePage_Intro")
         actionText: Resources.Text("PevraPlusAddPartnerPage_Title")
+        primary: true
         command: vm.AddPartner
     }
     LoadingState {

@@ -67,6 +67,8 @@ PevraPage {
         title: Resources.Text("SharedUsersPage_Empty")
         text: Resources.Text("AddUserPage_Intro")
         actionText: Resources.Text("AddUserPage_Title")
+        actionGlyph: Icons.userAdd
+        primary: true
         command: vm.AddUser
     }
     ErrorState {

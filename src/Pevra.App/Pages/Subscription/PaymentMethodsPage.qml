@@ -63,6 +63,7 @@ PevraPage {
         glyph: Icons.card
         title: Resources.Text("PaymentMethodsPage_No_cards")
         actionText: Resources.Text("PaymentMethodsPage_Add")
+        primary: true
         command: vm.AddCard
     }
 }
