@@ -14,17 +14,9 @@ PevraPage {
         anchors.fill: parent
         centered: true
 
-        Picture {
-            Layout.alignment: Qt.AlignHCenter
-            address: "/Assets/AppIcon.svg"
-            size: 56
-        }
-        Heading {
-            horizontalAlignment: Text.AlignHCenter
-            text: Resources.Text("LoginPage_Title")
-        }
-        Caption {
-            horizontalAlignment: Text.AlignHCenter
+        FormHeader {
+            picture: "/Assets/AppIcon.svg"
+            title: Resources.Text("LoginPage_Title")
             text: Resources.Text("LoginPage_Subtitle")
         }
         FormField {

@@ -8,9 +8,9 @@ PevraPage {
         anchors.fill: parent
         centered: true
 
-        Heading { text: Resources.Text("ResetPasswordPage_Title") }
-        BodyText {
-            color: Theme.textMuted
+        FormHeader {
+            picture: "/Assets/AppIcon.svg"
+            title: Resources.Text("ResetPasswordPage_Title")
             text: Resources.Text("ResetPasswordPage_Intro")
         }
         FormField {

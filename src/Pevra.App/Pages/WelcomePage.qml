@@ -34,9 +34,8 @@ PevraPage {
             size: 64
         }
         Heading { text: Resources.Text("WelcomePage_Title") }
-        BodyText {
+        IntroText {
             Layout.bottomMargin: Theme.spaceS
-            color: Theme.textMuted
             text: Resources.Text("WelcomePage_Subtitle")
         }
         PrimaryButton {

@@ -46,12 +46,11 @@ CenteredState {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    BodyText {
+    IntroText {
         id: explanation
 
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
-        color: Theme.textMuted
         lineHeight: 1.15
     }
 

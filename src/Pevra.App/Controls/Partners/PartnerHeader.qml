@@ -23,10 +23,9 @@ ColumnLayout {
         maximumLineCount: 3
         elide: Text.ElideRight
     }
-    BodyText {
+    IntroText {
         id: explanation
         Layout.bottomMargin: Theme.spaceS
         horizontalAlignment: Text.AlignHCenter
-        color: Theme.textMuted
     }
 }

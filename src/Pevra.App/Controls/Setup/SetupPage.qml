@@ -51,11 +51,10 @@ PevraPage {
                 horizontalAlignment: Text.AlignHCenter
                 text: page.question
             }
-            BodyText {
+            IntroText {
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: page.explanation
-                color: Theme.textMuted
             }
         }
         ColumnLayout {

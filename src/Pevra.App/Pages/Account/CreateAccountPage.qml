@@ -8,9 +8,10 @@ PevraPage {
         anchors.fill: parent
         centered: true
 
-        Heading {
+        FormHeader {
             visible: vm.ShowPageTitle
-            text: Resources.Text("CreateAccountPage_Title")
+            picture: "/Assets/AppIcon.svg"
+            title: Resources.Text("CreateAccountPage_Title")
         }
         FormField {
             label: Resources.Text("AccountSettingsPage_FirstName")

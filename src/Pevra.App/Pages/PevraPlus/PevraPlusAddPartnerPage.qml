@@ -9,8 +9,7 @@ PevraPage {
         anchors.fill: parent
         visible: !vm.NoPartnersAvailable
 
-        BodyText {
-            color: Theme.textMuted
+        IntroText {
             text: Resources.Text("PevraPlusWelcomePage_Intro")
         }
         PartnerList {

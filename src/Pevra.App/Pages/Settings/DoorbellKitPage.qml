@@ -11,9 +11,8 @@ PevraPage {
     FormColumn {
         anchors.fill: parent
 
-        BodyText {
+        IntroText {
             text: Resources.Text("DoorbellKitPage_Intro")
-            color: Theme.textMuted
         }
         ColumnLayout {
             spacing: Theme.spaceS

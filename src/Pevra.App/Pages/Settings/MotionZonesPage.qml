@@ -14,7 +14,7 @@ PevraPage {
         // The fan is half as high as it is wide, and leaves room for what is below it.
         maximumWidth: Math.max(Theme.formWidth, Math.min(Theme.contentWidth, 2 * (height - 340)))
 
-        BodyText {
+        IntroText {
             horizontalAlignment: Text.AlignHCenter
             text: Resources.Text("MotionZonesPage_Intro")
         }

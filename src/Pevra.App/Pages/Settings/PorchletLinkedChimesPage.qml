@@ -28,10 +28,9 @@ PevraPage {
                 address: vm.ChimeIcon
             }
         }
-        BodyText {
+        IntroText {
             horizontalAlignment: Text.AlignHCenter
             text: Resources.Text("PorchletLinkedChimesPage_Intro")
-            color: Theme.textMuted
         }
         ChimeLinkList {
             links: vm.LinkedChimes

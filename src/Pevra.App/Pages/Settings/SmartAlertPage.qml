@@ -9,7 +9,7 @@ PevraPage {
         anchors.fill: parent
         spacing: Theme.spaceM
 
-        BodyText { text: Resources.Text("SmartAlertPage_Intro") }
+        IntroText { text: Resources.Text("SmartAlertPage_Intro") }
         Banner {
             visible: vm.PresetCount === 0
             text: Resources.Text("SmartAlertPage_No_presets")

@@ -8,8 +8,7 @@ PevraPage {
     FormColumn {
         anchors.fill: parent
 
-        BodyText {
-            color: Theme.textMuted
+        IntroText {
             text: Resources.Text("AddUserPage_Intro")
         }
         FormField {

@@ -10,8 +10,7 @@ PevraPage {
         visible: !vm.Devices.IsEmpty
 
         Heading { text: Resources.Text("BeginSubscriptionPage_Heading") }
-        BodyText {
-            color: Theme.textMuted
+        IntroText {
             text: Resources.Text("BeginSubscriptionPage_Intro")
         }
         BillingDeviceList { model: vm.Devices }
