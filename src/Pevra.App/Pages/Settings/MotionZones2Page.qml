@@ -61,7 +61,9 @@ PevraPage {
     ErrorState {
         anchors.fill: parent
         visible: !page.hasEditor && vm.IsError
+        glyph: Icons.videoOff
         title: Resources.Text("VideoOnDemandViewModel_OnTick_Live_View_Unavailable")
+        text: Resources.Text("VideoOnDemandPage_Failed_hint")
         actionText: Resources.Text("PevraCodeString_Try_again")
         command: vm.Load
     }
