@@ -16,7 +16,7 @@ Rectangle {
     readonly property color foreground: ApplicationView.TitleBarForeground.valid ? ApplicationView.TitleBarForeground
                                                                                  : Theme.text
 
-    height: 60
+    height: Theme.barHeight
     color: ApplicationView.TitleBarBackground.valid ? ApplicationView.TitleBarBackground : Theme.surface
 
     RowLayout {

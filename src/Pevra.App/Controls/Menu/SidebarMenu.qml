@@ -33,7 +33,7 @@ T.Pane {
         spacing: Theme.spaceM
 
         RowLayout {
-            Layout.preferredHeight: 60
+            Layout.preferredHeight: Theme.barHeight
             Layout.fillHeight: false
             spacing: Theme.spaceM
 
