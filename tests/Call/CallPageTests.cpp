@@ -43,6 +43,7 @@ TEST_F(CallPageTest, ALiveViewOpensWithTheSpeakerOnAndAPressInSilence)
                      [](const auto& args) { args->Ding.OnDemand = true; });
     ASSERT_TRUE(ShowsCall(EventKind::LiveView));
     EXPECT_TRUE(Sees("Live view"));
+    EXPECT_TRUE(Shows("Talk") && !Shows("Answer")) << "A live view is not a call to answer";
     EXPECT_TRUE(Component->IsSpeakerOn);
     EXPECT_FALSE(Component->IsMicOn);
 }

@@ -69,8 +69,9 @@ GridLayout {
             visible: enabled || leaving.running
             opacity: enabled ? 1 : 0
             fill: Theme.stageSuccess
-            glyph: Icons.phone
-            text: Resources.Text("DingSessionPage_Answer")
+            // A live view is already open both ways but for the microphone.
+            glyph: controls.vm.IsOnDemand ? Icons.microphone : Icons.phone
+            text: Resources.Text(controls.vm.IsOnDemand ? "DingSessionPage_Talk" : "DingSessionPage_Answer")
             command: controls.vm.Accept
 
             Behavior on opacity {
