@@ -70,6 +70,8 @@ QtObject {
     readonly property int controlHeight: 44
     // The title bar, and the top of the side menu beside it.
     readonly property int barHeight: 60
+    // The bar that plays, seeks and mutes a video.
+    readonly property int videoBarHeight: 48
     readonly property int formWidth: 440
     readonly property int contentWidth: 720
     // Below this width a layout has one column.

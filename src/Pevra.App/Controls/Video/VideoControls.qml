@@ -9,6 +9,8 @@ Item {
 
     // A VideoSurface, which may go a moment before its controls do.
     required property Item surface
+    // The bar lies in a strip below the picture, not over it.
+    property bool beneath
 
     readonly property bool playing: surface?.playing ?? false
     readonly property bool muted: surface?.muted ?? false
@@ -34,9 +36,9 @@ Item {
         id: bar
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spaceM
-        width: Math.min(Theme.contentWidth, parent.width - 2 * Theme.spaceM)
-        height: 48
+        anchors.bottomMargin: controls.beneath ? Theme.spaceS : Theme.spaceM
+        width: Math.min(Theme.contentWidth, parent.width - 2 * anchors.bottomMargin)
+        height: Theme.videoBarHeight
         radius: height / 2
         color: Theme.stageControl
 

@@ -13,11 +13,15 @@ Rectangle {
     property bool ambient
     // Fills the whole item, at the cost of the picture's edges.
     property bool cropped
+    // For a player that is only as tall as its picture, where the controls would hide much of it: they get a strip
+    // of their own below the picture.
+    property bool controlsBeneath
     property string failureText: Resources.Text("VideoPlayer_Failed")
 
     // A VideoSurface; null until the video is there.
     readonly property Item surface: loader.item
     readonly property bool hasPicture: surface?.hasPicture ?? false
+    readonly property int _controlsRoom: controlsBeneath && !ambient ? Theme.videoBarHeight + 2 * Theme.spaceS : 0
 
     function _show() {
         loader.source = ""
@@ -35,7 +39,7 @@ Rectangle {
     objectName: "VideoPlayer"
     Layout.fillWidth: true
     implicitWidth: Theme.formWidth
-    implicitHeight: Math.round(width * 9 / 16)
+    implicitHeight: Math.round(width * 9 / 16) + _controlsRoom
     color: Theme.stage
     clip: true
 
@@ -47,6 +51,7 @@ Rectangle {
     Loader {
         id: loader
         anchors.fill: parent
+        anchors.bottomMargin: player._controlsRoom
         visible: !file.HasFailed
         onStatusChanged: if (status === Loader.Error) file.HasFailed = true
     }
@@ -60,7 +65,10 @@ Rectangle {
     Loader {
         anchors.fill: parent
         active: !player.ambient && player.hasPicture && !file.HasFailed
-        sourceComponent: VideoControls { surface: player.surface }
+        sourceComponent: VideoControls {
+            surface: player.surface
+            beneath: player.controlsBeneath
+        }
     }
 
     ColumnLayout {

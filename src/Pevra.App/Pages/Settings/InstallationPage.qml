@@ -11,6 +11,7 @@ PevraPage {
         maximumWidth: Theme.contentWidth
 
         VideoPlayer {
+            controlsBeneath: true
             source: vm.InstallVideoUri
             autoPlay: vm.Autoplay
         }

@@ -8,6 +8,7 @@ SetupPage {
     explanation: Resources.Text("PhysicalInstallPage_Explanation")
 
     VideoPlayer {
+        controlsBeneath: true
         objectName: "MeInstallVideo"
         source: vm.InstallVideoUri
     }

@@ -40,6 +40,7 @@ SetupPage {
         command: vm.LaunchTypeVideo
     }
     VideoPlayer {
+        controlsBeneath: true
         objectName: "MeInstallVideo"
         visible: vm.PlayVideo
         source: vm.ChimeTypeVideoUri
