@@ -62,7 +62,7 @@ Task<> LinkModelService::_goTo(std::shared_ptr<LinkModel> link, std::any arg)
     } else if (link->Uri) {
         co_await _activator->Go(*link->Uri);
     } else if (!link->VideoKey.isEmpty()) {
-        frame->Navigate(Pages::VideoPage, _pevraVideos->Uri(link->VideoKey));
+        frame->Navigate(Pages::VideoPage, _pevraVideos->Titled(link->VideoKey));
     } else if (const auto device = std::dynamic_pointer_cast<LinkDeviceModel>(link)) {
         const bool isChime = DeviceKinds::IsChime(device->Device->Kind);
         frame->Navigate(isChime ? Pages::ChimeSettingsPage : Pages::DevicePage, device->Device);

@@ -182,7 +182,7 @@ Task<> HistoryViewModelBase::_share()
 
 void HistoryViewModelBase::_tutorial()
 {
-    _frame->Current()->Navigate(Pages::VideoPage, _videos->Uri(PevraVideos::MotionTutorialVideoKey));
+    _frame->Current()->Navigate(Pages::VideoPage, _videos->Titled(PevraVideos::MotionTutorialVideoKey));
 }
 
 } // namespace Pevra

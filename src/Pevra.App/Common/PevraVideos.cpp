@@ -1,6 +1,7 @@
 #include "PevraVideos.h"
 
 #include "Pevra.Platform/Deployment.h"
+#include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Exception.h"
 
 namespace Pevra {
@@ -47,6 +48,12 @@ QUrl PevraVideos::Uri(const QString& key) const
     if (found == Uris.end())
         throw Exception("There is no video with the key " + key);
     return found->second;
+}
+
+TitledVideo PevraVideos::Titled(const QString& key) const
+{
+    const bool isTutorial = key == MotionTutorialVideoKey;
+    return {Uri(key), Resources::Text(isTutorial ? "VideoPage_Motion_Tutorial" : "VideoPage_Title")};
 }
 
 } // namespace Pevra

@@ -7,6 +7,13 @@
 
 namespace Pevra {
 
+/// A video as the video page plays it, under a title of its own.
+struct TitledVideo
+{
+    QUrl Uri;
+    QString Title;
+};
+
 /// Every video that the application plays, by key.
 class PevraVideos
 {
@@ -17,6 +24,8 @@ public:
 
     /// Fails for a key that is not in the catalogue.
     QUrl Uri(const QString& key) const;
+    /// The same video with the video page's title for it.
+    TitledVideo Titled(const QString& key) const;
 
     const std::map<QString, QUrl> Uris;
 };

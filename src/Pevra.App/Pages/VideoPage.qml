@@ -3,7 +3,7 @@ import Pevra.App
 import Pevra.Controls
 
 PevraPage {
-    title: Resources.Text("VideoPage_Title")
+    title: vm.Title
 
     VideoPlayer {
         anchors.fill: parent

@@ -1,12 +1,15 @@
 #include "VideoViewModel.h"
 
+#include "Pevra.App/Common/PevraVideos.h"
 #include "Pevra.App/Models/CollapseSidebarRequest.h"
 
 namespace Pevra {
 
 void VideoViewModel::Initialize(const std::any& parameter)
 {
-    Source = ParameterAs<QUrl>(parameter).value();
+    const auto video = ParameterAs<TitledVideo>(parameter).value();
+    Source = video.Uri;
+    Title = video.Title;
     _messenger->Send(CollapseSidebarRequest{.Collapse = true});
 }
 

@@ -4,13 +4,14 @@
 
 namespace Pevra {
 
-/// Plays the video whose address it is given as a QUrl, with the side menu out of the way.
+/// Plays the TitledVideo that it is given, with the side menu out of the way.
 class VideoViewModel : public PevraViewModelBase
 {
     Q_OBJECT
 
 public:
     PEVRA_PROPERTY(QUrl, Source)
+    PEVRA_PROPERTY(QString, Title)
 
     using PevraViewModelBase::PevraViewModelBase;
 

@@ -28,7 +28,7 @@ void MotionSettingsMenuViewModel::_smartAlert()
 
 void MotionSettingsMenuViewModel::_tutorial()
 {
-    _frame->Current()->Navigate(Pages::VideoPage, _videos->Uri(PevraVideos::MotionTutorialVideoKey));
+    _frame->Current()->Navigate(Pages::VideoPage, _videos->Titled(PevraVideos::MotionTutorialVideoKey));
 }
 
 } // namespace Pevra
