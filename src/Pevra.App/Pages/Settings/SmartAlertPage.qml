@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pevra.App
 import Pevra.Controls
 
@@ -7,25 +8,28 @@ PevraPage {
 
     FormColumn {
         anchors.fill: parent
-        spacing: Theme.spaceM
 
         IntroText { text: Resources.Text("SmartAlertPage_Intro") }
         Banner {
             visible: vm.PresetCount === 0
             text: Resources.Text("SmartAlertPage_No_presets")
         }
-        Repeater {
-            model: ["Frequent", "Standard", "Light"]
+        ColumnLayout {
+            spacing: Theme.spaceS
 
-            ChoiceCard {
-                required property string modelData
-                required property int index
+            Repeater {
+                model: ["Frequent", "Standard", "Light"]
 
-                text: Resources.Text("SmartAlertPage_" + modelData)
-                subtitle: Resources.Text(`SmartAlertPage_${modelData}_hint`)
-                enabled: index < vm.PresetCount
-                checked: vm["SmartAlert" + modelData]
-                onCheckedChanged: vm["SmartAlert" + modelData] = checked
+                ChoiceCard {
+                    required property string modelData
+                    required property int index
+
+                    text: Resources.Text("SmartAlertPage_" + modelData)
+                    subtitle: Resources.Text(`SmartAlertPage_${modelData}_hint`)
+                    enabled: index < vm.PresetCount
+                    checked: vm["SmartAlert" + modelData]
+                    onCheckedChanged: vm["SmartAlert" + modelData] = checked
+                }
             }
         }
         PrimaryButton {
