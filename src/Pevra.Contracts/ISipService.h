@@ -26,6 +26,8 @@ public:
     /// Starts the live-call component, once.
     virtual Task<> Initialize() = 0;
     virtual Task<bool> IsInitialized() = 0;
+    /// Readies the component for a call that is likely to follow, without waiting for it.
+    virtual void Prepare() = 0;
 };
 
 } // namespace Pevra

@@ -14,10 +14,19 @@ std::filesystem::path ModuleFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/pevra";
 }
 
+// The library and its 120 or so dependencies resolve most of their symbols among themselves. Looked up there first,
+// and not first through every library of the program, they load in half the time. The address sanitizer must see
+// every allocation, and refuses that order.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int OwnSymbolsFirst = 0;
+#else
+constexpr int OwnSymbolsFirst = RTLD_DEEPBIND;
+#endif
+
 /// The module stays loaded for the rest of the run.
 auto* LoadEngineFactory()
 {
-    void* module = dlopen((ModuleFolder() / "call-engine.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* module = dlopen((ModuleFolder() / "call-engine.so").c_str(), RTLD_LAZY | RTLD_LOCAL | OwnSymbolsFirst);
     void* factory = module ? dlsym(module, "PevraCreateCallEngine") : nullptr;
     if (!factory)
         throw std::runtime_error(dlerror());

@@ -48,6 +48,8 @@ public:
     virtual void Reset() = 0;
     /// Asks for one processing pass now.
     virtual void Iterate() = 0;
+    /// Loads and starts the library, if need be, for a call that is about to be placed. Does nothing before Start.
+    virtual void Prepare() = 0;
 
     /// Whether the call was placed. Nothing is reported about it before the answer.
     virtual Task<bool> ConnectMultiple(std::shared_ptr<ISipSession> session, LinphoneCallRequest request) = 0;

@@ -72,6 +72,12 @@ void LinphoneService::Iterate()
     _thread->Post([](EngineThread&) {});
 }
 
+void LinphoneService::Prepare()
+{
+    if (_isInitialized)
+        _thread->Post([](EngineThread& thread) { thread.Engine(); });
+}
+
 Task<bool> LinphoneService::ConnectMultiple(std::shared_ptr<ISipSession> session, LinphoneCallRequest request)
 {
     if (!_isInitialized)

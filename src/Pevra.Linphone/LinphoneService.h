@@ -29,6 +29,7 @@ public:
     void Start(const QString& rootCaPath, const QString& configPath, const QString& factoryConfigPath) override;
     void Reset() override;
     void Iterate() override;
+    void Prepare() override;
 
     Task<bool> ConnectMultiple(std::shared_ptr<ISipSession> session, LinphoneCallRequest request) override;
     Task<bool> Connect(std::shared_ptr<ISipSession> session, LinphoneCallRequest request) override;

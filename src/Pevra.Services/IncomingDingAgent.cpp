@@ -43,6 +43,8 @@ Task<> IncomingDingAgent::Handle(quint64 dingId)
 {
     if (!_isStarted)
         co_return;
+    // A notified event is nearly always called: the component gets ready while the event is fetched.
+    _sipService->Prepare();
     const auto ding = co_await _dingService->Get(dingId);
     if (_handledDings.contains(dingId))
         _log.Info("Ding already handled: {0}", dingId);

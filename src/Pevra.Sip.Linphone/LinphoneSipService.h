@@ -16,6 +16,7 @@ public:
     explicit LinphoneSipService(std::shared_ptr<ILinphoneService> linphoneService);
 
     Task<bool> IsInCall() override;
+    void Prepare() override { _linphoneService->Prepare(); }
     Task<std::shared_ptr<ISipSession>> CurrentSession() override;
     Task<std::shared_ptr<ISipSession>> Connect(Ding ding) override;
     Task<std::shared_ptr<ISipSession>> ConnectMultiple(Ding ding) override;

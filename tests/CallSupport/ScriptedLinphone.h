@@ -29,6 +29,7 @@ public:
     QStringList StartedWith;
     std::vector<LinphoneCallRequest> Dialled;
     int Resets = 0;
+    int Preparations = 0;
     bool IsAccepted = false;
     bool IsMicOn = false;
     bool IsSpeakerOn = false;
@@ -38,6 +39,7 @@ public:
     void Start(const QString& rootCa, const QString& config, const QString& factory) override;
     void Reset() override;
     void Iterate() override {}
+    void Prepare() override { ++Preparations; }
     Task<bool> ConnectMultiple(std::shared_ptr<ISipSession> session, LinphoneCallRequest request) override;
     Task<bool> Connect(std::shared_ptr<ISipSession> session, LinphoneCallRequest request) override;
     void Accept() override { IsAccepted = true; }

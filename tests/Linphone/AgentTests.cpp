@@ -103,6 +103,7 @@ TEST_F(AgentTest, EventsAreTakenOneAtATimeAndOnceEach)
 
     Await(Sip->Initialize());
     auto notified = Agent->Handle(first);
+    EXPECT_EQ(Component.Preparations, 1) << "A notified event readies the component before it has been fetched";
     Poll();
     Await(std::move(notified));
     Poll();
@@ -113,6 +114,7 @@ TEST_F(AgentTest, EventsAreTakenOneAtATimeAndOnceEach)
     Poll();
     EXPECT_THAT(Handler.Shown, ElementsAre(first, second));
     EXPECT_EQ(Component.Dialled.size(), 2U);
+    EXPECT_EQ(Component.Preparations, 1) << "A polled event needs no fetch to wait for";
 }
 
 TEST_F(AgentTest, AnEventThatCannotBeCalledWaitsButARefusedOrFailedOneIsDropped)

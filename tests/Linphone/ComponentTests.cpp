@@ -53,6 +53,8 @@ TEST_F(ComponentTest, ACallIsShownMeasuredHeldAndHungUp)
 {
     Get<IConfigurationService>()->SetBoolean(ConfigurationKeys::EnableLinphoneLogs, true);
     Component->Reset();
+    // As for an event that has been notified, the library is ready before the call is placed.
+    Component->Prepare();
     SipPhone phone;
     const auto address = phone.Endpoint().Uri;
 
