@@ -125,7 +125,7 @@ TEST_F(ChimeTest, AChimesListSavesEachLinkOnceAlthoughTheFirstTryFails)
     EXPECT_THAT(Links(), ElementsAre("Front Door:", "Side Gate: motion", "Backyard: motion"));
 }
 
-TEST_F(ChimeTest, TheWizardGoesOnPastALinkThatFails)
+TEST_F(ChimeTest, TheWizardTellsOfALinkThatFailsAndGoesOn)
 {
     Cloud.Get<Sandbox::Chimes>().Links.clear();
     LaunchSignedIn();
@@ -138,6 +138,8 @@ TEST_F(ChimeTest, TheWizardGoesOnPastALinkThatFails)
     Screenshot("chime-setup-links");
     RefuseOnce(Link);
     Click("Continue");
+    EXPECT_TRUE(Sees("could not be linked to Front Door."));
+    Click("OK");
     ASSERT_TRUE(Reaches(Pages::SetupCompletePage));
     EXPECT_THAT(Links(), ElementsAre("Side Gate: calls"));
     EXPECT_EQ(Cloud.Api.Count(Link), 2);

@@ -1,6 +1,9 @@
 #include "ChimeLinkedPorchletsViewModel.h"
 
+#include "Pevra.Platform/MessageDialog.h"
+#include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Collections.h"
+#include "Pevra.Toolkit/Format.h"
 
 namespace Pevra {
 
@@ -33,8 +36,17 @@ Task<> ChimeLinkedPorchletsViewModel::_save()
 {
     const auto finishing = KeepAlive();
     const auto saving = Busy(IsSaving);
-    for (const auto& row : LinkedPorchlets)
-        co_await (DeviceSetupMode ? _linkNewChime(row) : row->Save(_chimeService, _chimeId, row->Model));
+    QStringList unlinked;
+    for (const auto& row : LinkedPorchlets) {
+        if (!DeviceSetupMode)
+            co_await row->Save(_chimeService, _chimeId, row->Model);
+        else if (!co_await _linkNewChime(row))
+            unlinked << row->Description;
+    }
+    // The wizard goes on all the same, but the chime would stay silent for these without anyone knowing.
+    if (!unlinked.isEmpty())
+        co_await ShowMessage(
+            Format(Resources::Text("ChimeLinkedPorchletsViewModel__save_Not_linked"), unlinked.join(", ")));
 
     if (IsRetired())
         co_return;
@@ -44,14 +56,16 @@ Task<> ChimeLinkedPorchletsViewModel::_save()
         _frame->GoBack();
 }
 
-Task<> ChimeLinkedPorchletsViewModel::_linkNewChime(std::shared_ptr<LinkedPorchletModel> row)
+Task<bool> ChimeLinkedPorchletsViewModel::_linkNewChime(std::shared_ptr<LinkedPorchletModel> row)
 {
     if (!row->CallAlerts && !row->MotionAlerts)
-        co_return;
+        co_return true;
     try {
         co_await _chimeService->Link(_chimeId, row->Model.Id, row->CallAlerts, row->MotionAlerts, row->Model.Kind);
+        co_return true;
     } catch (const std::exception&) {
         _log.Info("Error attempting to link Chime to device");
+        co_return false;
     }
 }
 

@@ -30,8 +30,9 @@ public:
 private:
     Task<> _load();
     Task<> _save();
-    /// A link that fails does not hold the wizard up: it can be made later.
-    Task<> _linkNewChime(std::shared_ptr<LinkedPorchletModel> row);
+    /// Whether the row's link was made, or was not wanted. One that fails does not hold the wizard up: it can be
+    /// made later.
+    Task<bool> _linkNewChime(std::shared_ptr<LinkedPorchletModel> row);
 
     Logger _log{"ChimeLinkedPorchletsViewModel"};
     const std::shared_ptr<IChimeService> _chimeService;
