@@ -20,7 +20,11 @@ VideoOutput {
 
     signal failed()
 
-    function play() { player.play() }
+    function play() {
+        if (duration > 0 && position >= duration)
+            player.position = 0
+        player.play()
+    }
     function pause() { player.pause() }
     function seek(position) { player.position = position }
 
@@ -50,6 +54,11 @@ VideoOutput {
         audioOutput: sound.object
         onTracksChanged: if (hasAudio && !surface.silent) Qt.callLater(surface._addSound)
         onErrorOccurred: surface.failed()
+        // On a busy machine the framework may reach the end without ever saying so, and would seem to play on.
+        onPositionChanged: {
+            if (!surface.looping && surface.playing && surface.duration > 0 && surface.position >= surface.duration)
+                Qt.callLater(surface.pause)
+        }
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.InvalidMedia)
                 surface.failed()
