@@ -2,6 +2,7 @@
 
 #include "Pevra.Controls/Icon.h"
 #include "Pevra.Controls/Utils/PathScanner.h"
+#include "Pevra.Toolkit/Format.h"
 #include "Pevra.Toolkit/ObservableObject.h"
 
 namespace Pevra::Testing {
@@ -105,6 +106,38 @@ TEST_F(ControlTest, SwitchesChoicesAndListsWorkByKeyboardAlone)
     EXPECT_THAT(Saved, ElementsAre("alerts true", "alerts false", "Utah"));
     EXPECT_FALSE(Item("monthly")->property("checked").toBool());
     EXPECT_TRUE(Item("yearly")->property("checked").toBool());
+}
+
+TEST_F(ControlTest, AListShowsTheStoredChoiceWhicheverArrivesFirstAndAfterEveryChange)
+{
+    Show(R"(FormColumn {
+        ComboField {
+            id: seconds
+            property int stored: 4
+            textRole: "Name"
+            valueRole: "Id"
+            value: stored
+        }
+        ComboField { id: state; model: ["Ohio", "Utah"]; value: "Utah" }
+    })");
+    auto* seconds = Item("seconds");
+    const auto shown = [](QQuickItem* field) { return field->property("displayText").toString(); };
+    const auto entries = [](std::initializer_list<int> ids) {
+        QVariantList list;
+        for (const int id : ids)
+            list << QVariantMap{{"Name", Format("{0} s", id)}, {"Id", id}};
+        return list;
+    };
+    EXPECT_EQ(shown(Item("state")), "Utah");
+
+    seconds->setProperty("model", entries({1, 2, 3, 4}));
+    EXPECT_EQ(shown(seconds), "4 s");
+    seconds->setProperty("model", entries({4, 5}));
+    EXPECT_EQ(shown(seconds), "4 s");
+    seconds->setProperty("stored", 5);
+    EXPECT_EQ(shown(seconds), "5 s");
+    seconds->setProperty("stored", 9);
+    EXPECT_EQ(seconds->property("currentIndex").toInt(), -1);
 }
 
 TEST_F(ControlTest, ADialogShieldsThePageKeepsItsButtonsInViewAndClosesOnEscape)

@@ -170,6 +170,23 @@ TEST_F(DeviceSettingsTest, SavesTheInHomeChime)
     Click("Save");
     Dismiss(Saved);
     EXPECT_EQ(stored(), Json({{"type", 1}, {"enable", true}, {"duration", 4}}));
+
+    // What shows is what is stored, whether the page is opened again in this run or in the next.
+    const auto showsStored = [&] {
+        Click("In-home chime");
+        ASSERT_TRUE(Sees("Length of the melody"));
+        EXPECT_EQ(Find("Length of the melody")->property("displayText").toString(), "4 seconds");
+        EXPECT_TRUE(Find("Digital")->property("checked").toBool());
+        Screenshot("chime-kit-stored");
+        Click("Save");
+        Dismiss(Saved);
+        EXPECT_EQ(stored()["duration"], 4);
+    };
+    Frames()->GoBack();
+    showsStored();
+    Quit();
+    OpenSettings(DemoDevice::SideGate);
+    showsStored();
 }
 
 } // namespace

@@ -3,11 +3,29 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Pevra.Controls
 
-// A drop-down list with its label above.
+// A drop-down list with its label above. It shows `value` as the chosen entry whenever either changes, so a page
+// binds what is stored there rather than `currentIndex`: an index bound before the entries arrive is lost when the
+// list resets itself to its first entry.
 T.ComboBox {
     id: field
 
     property alias label: caption.text
+    // The chosen entry's value under `valueRole`, or its text when there is no valueRole; none is chosen while no
+    // entry has it. Without a value, the list keeps its own choice.
+    property var value
+
+    function showValue() {
+        if (value === undefined)
+            return
+        const index = valueRole !== "" ? indexOfValue(value) : find(String(value))
+        if (currentIndex !== index)
+            currentIndex = index
+    }
+
+    onValueChanged: showValue()
+    onModelChanged: showValue()
+    onCountChanged: showValue()
+    Component.onCompleted: showValue()
 
     Layout.fillWidth: true
     implicitWidth: 200

@@ -46,7 +46,7 @@ PevraPage {
             model: vm.Durations
             textRole: "Name"
             valueRole: "Id"
-            currentIndex: count > 0 ? indexOfValue(vm.SelectedDuration) : -1
+            value: vm.SelectedDuration
             onActivated: vm.SelectedDuration = currentValue
         }
         PrimaryButton {

@@ -30,14 +30,14 @@ SetupPage {
         visible: vm.IsWep
         label: Resources.Text("WifiPasswordPage_WepIndex")
         model: ["1", "2", "3", "4"]
-        currentIndex: [vm.WepIndex1, vm.WepIndex2, vm.WepIndex3, vm.WepIndex4].indexOf(true)
+        value: String([vm.WepIndex1, vm.WepIndex2, vm.WepIndex3, vm.WepIndex4].indexOf(true) + 1)
         onActivated: index => [1, 2, 3, 4].forEach(key => vm["WepIndex" + key] = key === index + 1)
     }
     ComboField {
         visible: vm.IsWep
         label: Resources.Text("WifiPasswordPage_WepMode")
         model: [Resources.Text("WifiPasswordPage_WepOpen"), Resources.Text("WifiPasswordPage_WepShared")]
-        currentIndex: vm.WepModeOpen ? 0 : 1
+        value: Resources.Text(vm.WepModeOpen ? "WifiPasswordPage_WepOpen" : "WifiPasswordPage_WepShared")
         onActivated: index => {
             vm.WepModeOpen = index === 0
             vm.WepModeShared = index === 1

@@ -23,12 +23,14 @@ PevraPage {
             ComboField {
                 label: Resources.Text("CreditCardPage_Month")
                 model: Array.from({ length: 12 }, (_, month) => String(month + 1).padStart(2, "0"))
-                currentIndex: vm.ExpirationMonth - 1
-                onActivated: vm.ExpirationMonth = currentIndex + 1
+                value: String(vm.ExpirationMonth).padStart(2, "0")
+                onActivated: vm.ExpirationMonth = Number(currentText)
             }
             ComboField {
                 label: Resources.Text("CreditCardPage_Year")
+                value: String(vm.ExpirationYear)
                 onActivated: vm.ExpirationYear = Number(currentText)
+                // From the year first shown, so that choosing one does not move the list.
                 Component.onCompleted: model = Array.from({ length: 20 }, (_, ahead) => String(vm.ExpirationYear + ahead))
             }
             FormField {
@@ -59,7 +61,7 @@ PevraPage {
             ComboField {
                 label: Resources.Text("CreditCardPage_State")
                 model: locations.States
-                currentIndex: locations.States.indexOf(vm.State)
+                value: vm.State
                 onActivated: vm.State = currentText
 
                 Locations { id: locations }

@@ -41,6 +41,8 @@ std::vector<NameIdObj> DurationChoices()
 void DoorbellKitViewModel::Initialize(const std::any& parameter)
 {
     DeviceEditorViewModelBase::Initialize(parameter);
+    ChimeTypes = ForMarkup(TypeChoices());
+    Durations = ForMarkup(DurationChoices());
     SelectedChimeType.OnChanged([this] {
         IsDigital = SelectedChimeType == int(ChimeType::Digital);
         IsNone = SelectedChimeType == int(ChimeType::None);
@@ -48,8 +50,6 @@ void DoorbellKitViewModel::Initialize(const std::any& parameter)
     SelectedChimeType = int(Model->Settings.ChimeType);
     SelectedDuration = std::max(Model->Settings.ChimeDuration, 1);
     EnableChime = Model->Settings.ChimeEnabled;
-    ChimeTypes = ForMarkup(TypeChoices());
-    Durations = ForMarkup(DurationChoices());
 }
 
 Task<MessageDialog> DoorbellKitViewModel::SendChanges()
