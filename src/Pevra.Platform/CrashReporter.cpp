@@ -33,7 +33,8 @@ void Record(const QString& kind, const QString& text)
         QFile::rename(client.Path, client.Path + ".old");
     }
     const auto time = Clock::Current().Now().toUTC().toString(Qt::ISODate);
-    if (QFile file(client.Path); file.open(QFile::Append))
+    // It names the user and what they did.
+    if (QFile file(client.Path); file.open(QFile::Append) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         file.write(Format("{0} {1} {2}\n", time, kind, MaskSecrets(text)).toUtf8());
 }
 

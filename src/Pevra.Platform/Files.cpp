@@ -28,8 +28,7 @@ void Files::Replace(const QString& path, const QByteArray& bytes)
 
 QString Files::MakePrivateFolder(const QString& path)
 {
-    if (QFileInfo(path).isDir())
-        return path;
+    // Closed also when it was there before us: an older version, or another program, may have left it open.
     if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw Exception("Unable to create the folder " + path);
     return path;

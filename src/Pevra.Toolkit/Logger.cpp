@@ -9,6 +9,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <sys/stat.h>
+
 namespace Pevra {
 
 namespace {
@@ -40,8 +42,11 @@ void Logger::_write(Level level, const QString& message, const std::exception* e
 void LogOutput::AddErrorFile(const QString& path)
 {
     try {
-        const auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(QFile::encodeName(path).toStdString(),
-                                                                                 ErrorFileSize, OlderErrorFiles);
+        // Errors quote what the user did, so each file, the older ones included, is the user's alone.
+        spdlog::file_event_handlers privately;
+        privately.after_open = [](const auto&, std::FILE* stream) { fchmod(fileno(stream), S_IRUSR | S_IWUSR); };
+        const auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            QFile::encodeName(path).toStdString(), ErrorFileSize, OlderErrorFiles, false, privately);
         file->set_level(spdlog::level::err);
         Outputs()->add_sink(file);
     } catch (const spdlog::spdlog_ex& error) {

@@ -10,6 +10,7 @@
 #include "Support/CloudTest.h"
 #include "sandbox/Push/PushRegistrations.h"
 
+#include <QDirIterator>
 #include <QLockFile>
 
 #include <csignal>
@@ -113,6 +114,34 @@ TEST_F(ProcessTest, WithTheApplicationClosedAClickOnTheToastLeadsToTheCall)
     Notifications::Click();
     EXPECT_TRUE(Eventually([&] { return doorbell.IsInCall(); }));
     EXPECT_EQ(Cloud.Api.Count(Recording), 0);
+}
+
+TEST_F(ProcessTest, WhatTheProgramsAndTheCallEngineWriteIsTheUsersAlone)
+{
+    const auto data = Home.filePath("data/pevra");
+    ASSERT_TRUE(QDir().mkpath(data) &&
+                QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    auto& doorbell = StartDoorbell(Cloud);
+    ChildProcess application(Executable);
+    ASSERT_TRUE(application.Prints("Push Notifications set up...")) << application.Output().toStdString();
+    Cloud.Get<Events>().Raise(EventKind::Press);
+    ASSERT_TRUE(Eventually([&] { return doorbell.IsInCall(); }));
+    EndApplication();
+
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    int files = 0;
+    for (const auto& folder : {data, Home.filePath("config/pevra")}) {
+        EXPECT_FALSE(QFile::permissions(folder) & others) << folder.toStdString();
+        for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDirIterator::Subdirectories);
+             entries.hasNext(); ++files) {
+            const auto path = entries.next();
+            EXPECT_FALSE(QFile::permissions(path) & others) << path.toStdString();
+        }
+    }
+    EXPECT_GT(files, 5);
 }
 
 TEST_F(ProcessTest, WithTheApplicationClosedAClickOnTheToastOfAPastEventLeadsToItsRecording)
