@@ -7,7 +7,8 @@
 namespace Pevra::Sandbox {
 
 Partners::Partners(World& world)
-    : Site(world.AddHost("/", Scheme::Http)), _accounts(world.Get<Accounts>()), _devices(world.Get<Devices>())
+    : Site(world.AddHost("/", Scheme::Http)), Store(Site.AlsoListen(Scheme::Https) + "/store"),
+      _accounts(world.Get<Accounts>()), _devices(world.Get<Devices>())
 {
     world.Api.Route("GET pevra_plus/partners", this, &Partners::_list);
     for (const QString verb : {"POST", "DELETE"}) {
@@ -37,7 +38,7 @@ Json Partners::_describe(Id id, const Standing& standing) const
                         {"code", "porchglow"},
                         {"authorization_type", "app"},
                         {"app_uri", {{"windows", "porchglow://home"}}},
-                        {"store_uri", Json::array({{{"windows", Site.Url("store")}}})}});
+                        {"store_uri", Json::array({{{"windows", Store}}})}});
         return partner;
     }
     const auto consent = Site.Url("consent?client_id=pevra&redirect_uri=") + QUrl::toPercentEncoding(Site.Url("done"));

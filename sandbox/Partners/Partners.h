@@ -26,6 +26,8 @@ public:
     /// The partners' own site, with the consent page and the pictures. It is plain HTTP, because the browser
     /// engine trusts only the system's authorities.
     Host& Site;
+    /// The app partner's page in its store, on the same site over HTTPS, since no other store address is opened.
+    const QString Store;
     /// What the consent page hands out.
     const QString Code = "c0de-7f3a=";
 

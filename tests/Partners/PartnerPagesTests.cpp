@@ -130,7 +130,7 @@ TEST_F(PartnerPagesTest, AnAppPartnerOpensItsStoreAndIsRemovedOnlyWhenTheCloudAg
     Click("Add a partner");
     Click("Porchglow");
     Click("Partner settings");
-    EXPECT_EQ(Launched.All, QList{QUrl(Services.Site.Url("store"))});
+    EXPECT_EQ(Launched.All, QList{QUrl(Services.Store)});
 
     Cloud.Api.Once("DELETE pevra_plus/partners/{id}/authorization", Answer::Error(500, "Try later"));
     Click("Remove partner");

@@ -1,6 +1,6 @@
 #include "PartnerPanelViewModel.h"
 
-#include "Pevra.Platform/Launcher.h"
+#include "Pevra.App/Common/PartnerAddress.h"
 #include "Pevra.Toolkit/Collections.h"
 #include "Pevra.Toolkit/Format.h"
 
@@ -63,7 +63,7 @@ Task<> PartnerPanelViewModel::_selectedPartnerChanged(std::shared_ptr<PartnerMod
 
     if (commands.empty()) {
         if (!partner->Model.AppUri.isEmpty())
-            Launcher::Launch(QUrl(partner->Model.AppUri));
+            PartnerAddress::Open(partner->Model.AppUri, partner->Model.AppUri);
         co_return;
     }
     for (const auto& command : commands)

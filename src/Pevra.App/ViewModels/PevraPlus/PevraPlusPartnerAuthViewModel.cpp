@@ -1,5 +1,6 @@
 #include "PevraPlusPartnerAuthViewModel.h"
 
+#include "Pevra.App/Common/PartnerAddress.h"
 #include "Pevra.App/Pages.h"
 #include "Pevra.Platform/Launcher.h"
 #include "Pevra.Platform/MessageDialog.h"
@@ -68,7 +69,7 @@ Task<> PevraPlusPartnerAuthViewModel::_startAppPartner()
 {
     const auto partner = SelectedPartner->Model;
     if (!co_await Launcher::QueryUriSupport(QUrl(partner.AppUri)) && !partner.StoreUri.isEmpty())
-        Launcher::Launch(QUrl(partner.StoreUri));
+        PartnerAddress::Open(partner.StoreUri, partner.AppUri);
     co_await _authorize({});
 }
 
