@@ -5,6 +5,7 @@
 #include "Pevra.Toolkit/Exception.h"
 #include "Pevra.Toolkit/Format.h"
 #include "Pevra.Toolkit/Json.h"
+#include "Pevra.Toolkit/Secrets.h"
 
 #include <QDir>
 #include <QSslCertificate>
@@ -146,6 +147,8 @@ const Deployment& Deployment::Current()
 
 void Deployment::Install(Deployment deployment)
 {
+    for (const auto& key : {deployment.Payments.LiveKey, deployment.Payments.TestKey, deployment.Maps.Key})
+        RememberSecret(key);
     Installed() = std::move(deployment);
 }
 

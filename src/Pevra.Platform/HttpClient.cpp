@@ -6,6 +6,7 @@
 
 #include "Pevra.Toolkit/Deferred.h"
 #include "Pevra.Toolkit/Format.h"
+#include "Pevra.Toolkit/Secrets.h"
 #include "Pevra.Toolkit/Spawn.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,30 @@ bool IsAnswered(const QNetworkReply& reply)
            reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
+/// The password of basic authentication, the bearer's key, the token and every field of a secret's name, so that the
+/// log masks them wherever an answer quotes them.
+void RememberSecretsOf(const HttpRequest& request)
+{
+    for (const auto& [name, value] : request.Headers) {
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0) {
+            const auto credentials = value.mid(value.indexOf(' ') + 1);
+            RememberSecret(QString::fromUtf8(credentials));
+            if (value.startsWith("Basic "))
+                RememberSecret(QString::fromUtf8(QByteArray::fromBase64(credentials)).section(':', 1));
+        } else if (IsSecretName(QString::fromLatin1(name))) {
+            RememberSecret(QString::fromUtf8(value));
+        }
+    }
+    for (const auto& fields : {request.Url.query(QUrl::FullyEncoded).toUtf8(), request.Body}) {
+        for (const auto& field : fields.split('&')) {
+            const auto equals = field.indexOf('=');
+            const auto name = QUrl::fromPercentEncoding(field.left(equals));
+            if (equals > 0 && (IsSecretName(name) || name == u"card[number]"))
+                RememberSecret(QUrl::fromPercentEncoding(field.mid(equals + 1).replace('+', ' ')));
+        }
+    }
+}
+
 HttpResponse ResponseOf(QNetworkReply& reply)
 {
     const auto& headers = reply.rawHeaderPairs();
@@ -99,13 +124,20 @@ void HttpClient::Prepare()
     });
 }
 
-Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress)
+Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress, qint64 largest)
 {
+    RememberSecretsOf(request);
     auto* reply = _start(request, StallTimeout);
-    if (progress) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                         [progress](qint64 received, qint64 total) { RunHandler(progress, received, total); });
-    }
+    auto isTooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, progress, largest, isTooLarge](qint64 received, qint64 total) {
+                         if (std::max(received, total) > largest) {
+                             *isTooLarge = true;
+                             reply->abort();
+                         } else if (progress) {
+                             RunHandler(progress, received, total);
+                         }
+                     });
     const auto leaving = qScopeGuard([reply = QPointer(reply)] {
         if (reply)
             reply->deleteLater();
@@ -113,6 +145,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress)
     const Deferred<> finished;
     QObject::connect(reply, &QNetworkReply::finished, reply, [finished] { finished.Resolve(); });
     co_await finished.Wait();
+    if (*isTooLarge)
+        throw TransportException(Format("The answer from {0} is larger than {1} bytes", reply->url().host(), largest));
     if (const auto failure = _failureOf(*reply))
         throw *failure;
     co_return ResponseOf(*reply);

@@ -6,12 +6,6 @@
 
 namespace Pevra {
 
-namespace {
-
-constexpr qint64 LongestLine = 1024 * 1024;
-
-} // namespace
-
 HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout)
     : _reply(HttpClient::_start({"GET", url}, silenceTimeout))
 {
@@ -38,12 +32,14 @@ void HttpLineStream::_readLines()
     const bool isSuccess = HttpResponse{_status()}.IsSuccess();
     while (isSuccess && _reply->canReadLine()) {
         auto line = _reply->readLine();
+        if (line.size() > HttpClient::LargestText)
+            return _end("A line of the answer is too long");
         line.chop(line.endsWith("\r\n") ? 2 : 1);
         Q_EMIT lineReceived(line);
         if (!alive || !_reply)
             return;
     }
-    if (_reply->bytesAvailable() > LongestLine)
+    if (_reply->bytesAvailable() > HttpClient::LargestText)
         _end("A line of the answer is too long");
 }
 

@@ -1,32 +1,12 @@
 #include "PevraApiServiceBase.h"
 
-#include "Pevra.Platform/Deployment.h"
-#include "Pevra.Toolkit/Secrets.h"
+#include "AnswerIds.h"
 
-#include <QRegularExpression>
+#include "Pevra.Platform/Deployment.h"
 
 namespace Pevra {
 
 namespace {
-
-QString WithIdsQuoted(QString text)
-{
-    // The second choice steps over every other string, so that nothing inside one is taken for a member.
-    static const QRegularExpression id(R"re("id":\s?(\d++)(?![.eE])|"(?:[^"\\]++|\\.)*+"(*SKIP)(*FAIL))re");
-    return text.replace(id, R"("id":"\1")");
-}
-
-/// A refusal may quote the request's token or a partner's code in words that no pattern would recognise.
-QString WithoutSecretsOf(const HttpRequest& request, QString refusal)
-{
-    static const QRegularExpression field("(?:^|&)(?:auth_token|authorization_code)=([^&]{8,})");
-    const auto fields = request.Url.query(QUrl::FullyEncoded) + '&' + QString::fromUtf8(request.Body);
-    for (const auto& match : field.globalMatch(fields)) {
-        const auto secret = match.captured(1);
-        refusal.replace(secret, "***").replace(QUrl::fromPercentEncoding(secret.toUtf8()), "***");
-    }
-    return refusal;
-}
 
 QString PathOf(const HttpRequest& request)
 {
@@ -51,11 +31,10 @@ Task<QString> PevraApiServiceBase::RequestRawJson(HttpRequest request)
 {
     constexpr auto line = "{0} to {1} returns {2}: {3}";
     const auto response = co_await HttpClient::Send(request);
-    const auto text = WithIdsQuoted(response.Text());
+    const auto text = WithIdsAsText(response.Text());
     if (!response.IsSuccess()) {
-        const auto refusal = WithoutSecretsOf(request, text);
-        _log.Error(line, request.Method, PathOf(request), response.Status, refusal);
-        throw PevraApiException::FromBody(refusal);
+        _log.Error(line, request.Method, PathOf(request), response.Status, text);
+        throw PevraApiException::FromBody(text);
     }
     _log.Info(line, request.Method, PathOf(request), response.Status, text);
     co_return text;
@@ -78,9 +57,9 @@ Task<Json> PevraApiServiceBase::RequestArray(HttpRequest request)
 
 Task<Media> PevraApiServiceBase::RequestMedia(HttpRequest request, HttpClient::Progress progress)
 {
-    const auto response = co_await HttpClient::Send(request, progress);
+    const auto response = co_await HttpClient::Send(request, progress, HttpClient::Unbounded);
     if (!response.IsSuccess()) {
-        const auto refusal = WithoutSecretsOf(request, response.Text());
+        const auto refusal = response.Text();
         Parse(refusal, Json::value_t::object, "Unable to parse JSON: ");
         _log.Error("{0} to {1} (RequestMedia) returns {2}: {3}", request.Method, PathOf(request), response.Status,
                    refusal);

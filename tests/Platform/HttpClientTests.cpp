@@ -1,4 +1,5 @@
 #include "Pevra.Platform/HttpLineStream.h"
+#include "Pevra.Toolkit/Format.h"
 #include "Support/CloudTest.h"
 
 #include <QScopedValueRollback>
@@ -36,6 +37,22 @@ TEST_F(HttpClientTest, AnAnswerOfAnyStatusComesBackWhole)
         }
     }
     EXPECT_EQ(Server.Count(), 28);
+}
+
+TEST_F(HttpClientTest, AnAnswerTooLargeForTextIsATransportFailureUnlessItIsAFile)
+{
+    const auto large = QByteArray(HttpClient::LargestText + 1, ' ');
+    Server.Always("GET sized", Answer::Text(large));
+    Server.Always("GET streamed", Answer::Streamed("text/plain", [large](auto stream) {
+                      stream->Write(large);
+                      stream->End();
+                  }));
+    for (const auto* path : {"sized", "streamed"}) {
+        const QUrl address(Server.Url(path));
+        EXPECT_EQ(FailureOf<TransportException>(HttpClient::Send({"GET", address})),
+                  Format("The answer from 127.0.0.1 is larger than {0} bytes", HttpClient::LargestText));
+        EXPECT_EQ(Await(HttpClient::Send({"GET", address}, {}, HttpClient::Unbounded)).Body.size(), large.size());
+    }
 }
 
 TEST_F(HttpClientTest, AWriteThatGetsNoAnswerIsSentExactlyOnce)
@@ -160,7 +177,7 @@ TEST_F(HttpLineStreamTest, ARefusalSilenceOrAnEndlessLineEndsIt)
     ASSERT_TRUE(Hears(1));
 
     ASSERT_NO_FATAL_FAILURE(Open());
-    Writer->Write(QByteArray(2'000'000, 'x'));
+    Writer->Write(QByteArray(HttpClient::LargestText + 1, 'x'));
     ASSERT_TRUE(Hears(2));
 
     Server.Once("*", Answer::Hang());

@@ -109,6 +109,27 @@ TEST_F(DeviceListTest, AHardWiredDoorbellHasDrawnZonesAndChimeSettings)
     EXPECT_EQ(Parsed(JsonText(json)).Settings.MotionZones.value().ActiveMotionFilter, "people");
 }
 
+TEST_F(DeviceListTest, HoweverTheAnswerIsLaidOutEveryDeviceKeepsItsIdAndOwner)
+{
+    const QString minified = R"({"porchlets":[{"id":9007199254740993,"owner":{"id":8}}],"authorized_porchlets":[],)"
+                             R"("chimes":[{"id":5,"owner":{"id":8.0,"email":"a@b.example"}}],"mounto_cams":[]})";
+    const QString answers[] = {
+        minified,
+        "{\n  \"porchlets\": [\n    {\n      \"id\": 9007199254740993,\n      \"owner\": {\n        \"id\": 8\n      }\n"
+        "    }\n  ],\n  \"authorized_porchlets\": [],\n  \"chimes\": [\n    {\n      \"id\": 5,\n      \"owner\": {\n"
+        "        \"id\": 8.0,\n        \"email\": \"a@b.example\"\n      }\n    }\n  ],\n  \"mounto_cams\": []\n}\n",
+        QString(minified).replace(":", " :\r\n\t").replace(",", " ,\r\n"),
+        QString(minified).replace(":", ":  ").replace("{", "{\t"),
+    };
+    for (const auto& answer : answers) {
+        NextAnswerIs(answer);
+        const auto devices = Await(Devices->List());
+        ASSERT_EQ(devices.size(), 2) << qPrintable(answer);
+        EXPECT_THAT(std::tie(devices[0]->Id, devices[0]->Owner.Id, devices[1]->Id, devices[1]->Owner.Id),
+                    FieldsAre(9007199254740993, 8, 5, 8));
+    }
+}
+
 TEST_F(DeviceListTest, AMalformedListFailsAsAWhole)
 {
     QStringList devices{"7",

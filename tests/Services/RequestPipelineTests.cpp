@@ -3,6 +3,8 @@
 #include "Pevra.Services/SignedInServiceBase.h"
 #include "Support/CloudTest.h"
 
+#include <QElapsedTimer>
+
 namespace Pevra::Testing {
 namespace {
 
@@ -70,15 +72,47 @@ TEST_F(RequestPipelineTest, TheEnvironmentChoosesTheHostOfEachRequest)
 TEST_F(RequestPipelineTest, OnlyTheWholeNumbersOfMembersNamedIdBecomeTexts)
 {
     EXPECT_EQ(Await(Probe->RequestRawJson(AnsweredWith(R"({"id":123,"device_id":456,"p":"\\","owner":{"id": 7}})"))),
-              R"({"id":"123","device_id":456,"p":"\\","owner":{"id":"7"}})");
+              R"({"id":"123","device_id":456,"p":"\\","owner":{"id": "7"}})");
 
-    const QByteArray untouched = R"([{"id":-5},{"id":  6},{"id":"7"},{"id":10.5},{"id":12e3},{"a\"id":8},"\"id\":9"])";
+    const QByteArray untouched = R"([{"id":-5},{"id":"7"},{"id":10.5},{"id":12e3},{"a\"id":8},"\"id\":9",{"id":[1]}])";
     EXPECT_EQ(Await(Probe->RequestRawJson(AnsweredWith(untouched))), untouched);
+}
 
-    const auto longText = QByteArray(R"(a\")").repeated(100'000);
-    const auto answer =
-        Await(Probe->RequestObject(AnsweredWith(R"({"a":")" + longText + R"(","id":18446744073709551615})")));
-    EXPECT_EQ(Read::String(answer, "id"), "18446744073709551615");
+TEST_F(RequestPipelineTest, IdsAreRewrittenHoweverTheServerSpacesThem)
+{
+    const QByteArray minified = R"({"id":18446744073709551615,"owner":{"id":8,"ids":[1]},"list":[{"id":0}]})";
+    const QByteArray answers[] = {
+        minified,
+        "{\n    \"id\": 18446744073709551615,\n    \"owner\": {\n        \"id\": 8,\n        \"ids\": [\n            1\n"
+        "        ]\n    },\n    \"list\": [\n        {\n            \"id\": 0\n        }\n    ]\n}\n",
+        "{\r\n\t\"id\" : 18446744073709551615,\r\n\t\"owner\" : {\"id\" :  8, \"ids\" : [ 1 ] },\r\n\t\"list\" : [ { \"id\" :\r\n0 } ]\r\n}",
+        "{ \"id\":\t18446744073709551615 , \"owner\":{ \"id\":\n\n8 ,\"ids\":[1]} , \"list\":[{\"id\"\n:\n0}] }",
+    };
+    for (const auto& answer : answers) {
+        const auto json = Await(Probe->RequestObject(AnsweredWith(answer)));
+        EXPECT_EQ(JsonText(json), R"({"id":"18446744073709551615","owner":{"id":"8","ids":[1]},"list":[{"id":"0"}]})")
+            << answer.data();
+    }
+}
+
+TEST_F(RequestPipelineTest, HostileAnswersAreReadInTimeProportionalToTheirLength)
+{
+    // Generous bounds for the sanitizers, which the quadratic code missed by far.
+    QElapsedTimer timer;
+    const QByteArray answers[] = {
+        R"({"a":")" + QByteArray(R"(\")").repeated(500'000) + R"(","id":18446744073709551615})",
+        R"({"a":")" + QByteArray(R"(\")").repeated(500'000),
+        '[' + QByteArray(R"({"id" :  1},)").repeated(40'000) + R"({"id":1}])",
+        QByteArray(R"("id":)").repeated(500'000),
+    };
+    for (const auto& answer : answers) {
+        timer.start();
+        FailureOf(Probe->RequestObject(AnsweredWith(answer)));
+        EXPECT_LT(timer.elapsed(), 2000) << answer.left(40).data();
+    }
+
+    Cloud.Api.Once("GET probe", Answer::Text(QByteArray(HttpClient::LargestText, ' ') + "{}"));
+    EXPECT_THROW(Await(Probe->RequestObject(Probe->Query("GET", "probe"))), TransportException);
 }
 
 TEST_F(RequestPipelineTest, AFailureStatusCarriesTheCloudsMessage)

@@ -77,6 +77,19 @@ TEST_F(SessionServiceTest, AnAccountWithACommaInItsPasswordCanSignIn)
     EXPECT_THAT(Events, ElementsAre("login Zoë", "login Zoë"));
 }
 
+TEST_F(SessionServiceTest, ARefusalThatQuotesThePasswordIsNeitherLoggedNorShownAsItStands)
+{
+    const auto refusal = Answer::Text(R"({"error":"Password one,two \"3\" is too common"})", 422);
+    Cloud.Api.Once("POST users", refusal);
+    Cloud.Api.Once("POST session", refusal);
+    QStringList messages{FailureOf<PevraApiException>(
+        Session->CreateAccount("Zoë", "Ng", "z@x.example", R"(one,two "3")", R"(one,two "3")"))};
+    messages << FailureOf<PevraApiException>(Session->Login("z@x.example", R"(one,two "3")"));
+
+    EXPECT_EQ(messages, QStringList(2, "Password *** is too common"));
+    EXPECT_EQ(Log.Lines().filter("one,two").join('\n'), "");
+}
+
 TEST_F(SessionServiceTest, AFailedLoginChangesNothing)
 {
     const auto token = LogIn().AuthenticationToken;

@@ -131,7 +131,8 @@ PevraDevice ReadDevice(const Json& json)
     device.Latitude = Read::Double(json, "latitude");
     device.Longitude = Read::Double(json, "longitude");
     if (const auto& owner = Read::Member(json, "owner"); owner.is_object()) {
-        Required(owner, "id", &Json::is_string);
+        // A number reads as well as a text, so that an id that escaped the rewrite cannot cost the whole list.
+        Required(owner, "id");
         device.Owner = ReadOwner(owner);
     }
     device.Settings = ReadSettings(Read::Member(json, "settings"), DeviceKinds::IsHardWired(device.Kind));

@@ -3,6 +3,7 @@
 #include "DeviceDocuments.h"
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Platform/HttpClient.h"
+#include "Pevra.Toolkit/Secrets.h"
 
 #include <algorithm>
 #include <set>
@@ -67,6 +68,13 @@ Task<std::optional<NetworkConfiguration>> DeviceNetworkService::NetworkConfigura
 Task<bool> DeviceNetworkService::NetworkConfiguration(DeviceConfiguration configuration)
 {
     try {
+        if (const auto& client = configuration.Client) {
+            RememberSecret(client->SecretKey.value_or(""));
+            if (const auto& wireless = client->Wireless) {
+                RememberSecret(wireless->Password.value_or(""));
+                RememberSecret(wireless->EapPassword.value_or(""));
+            }
+        }
         const auto xml = DeviceDocuments::Write(std::move(configuration));
         _log.Info("Writing XML to device: {0}", xml);
         const auto response = co_await HttpClient::Send(

@@ -52,7 +52,7 @@ Task<std::shared_ptr<QTemporaryFile>> VideoFile::_fetch(int attempt)
         if (self && attempt == self->_attempt && total > 0)
             self->Progress = static_cast<double>(received) / static_cast<double>(total);
     };
-    const auto response = co_await HttpClient::Send({"GET", _address}, showProgress);
+    const auto response = co_await HttpClient::Send({"GET", _address}, showProgress, HttpClient::Unbounded);
     if (!response.IsSuccess())
         throw Exception(Format("The server answered {0}", response.Status));
 

@@ -1,0 +1,118 @@
+#include "Pevra.Toolkit/Json.h"
+#include "Pevra.Toolkit/Secrets.h"
+#include "Support/PevraTest.h"
+
+#include <QElapsedTimer>
+
+namespace Pevra::Testing {
+namespace {
+
+using HostileTextTest = PevraTest;
+
+/// Seconds that `work` takes.
+double Seconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+QString Repeated(const char* piece, qsizetype bytes)
+{
+    return QString(piece).repeated(bytes / qsizetype(strlen(piece)));
+}
+
+// The bounds are generous for the sanitizers, and the quadratic code missed each of them by far.
+TEST_F(HostileTextTest, JsonIsParsedInTimeProportionalToItsLength)
+{
+    const struct
+    {
+        QString Text;
+        bool IsJson;
+        double Bound;
+    } cases[] = {
+        {'[' + Repeated("{},", 120'000) + "{}]", true, 0.5},
+        {R"({"a":[)" + Repeated("{},", 1'000'000) + "{}]}", true, 3},
+        {'[' + Repeated(R"({"id":"1","b":[1,2,{}]},)", 1'000'000) + "{}]", true, 3},
+        {R"([")" + Repeated(R"(\"\\)", 1'000'000) + R"("])", true, 1},
+        {Repeated("[", 1'000'000), false, 0.5},
+        {Repeated("[{\"a\":", 1'000'000), false, 0.5},
+        {'[' + Repeated("{},", 1'000'000), false, 3},
+    };
+    for (const auto& [text, isJson, bound] : cases) {
+        std::optional<Json> json;
+        EXPECT_LT(Seconds([&] { json = ParseJson(text); }), bound) << text.left(40).toStdString();
+        EXPECT_EQ(json.has_value(), isJson) << text.left(40).toStdString();
+    }
+}
+
+TEST_F(HostileTextTest, JsonNestedDeeperThanAHundredIsRefused)
+{
+    const auto nested = [](int depth) { return QString("[").repeated(depth) + QString("]").repeated(depth); };
+    EXPECT_TRUE(ParseJson(nested(100)));
+    EXPECT_FALSE(ParseJson(nested(101)));
+    EXPECT_TRUE(ParseJson(R"([")" + QString("[").repeated(1000) + R"("])"));
+}
+
+TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
+{
+    const std::pair<QString, QString> cases[] = {
+        {R"({"authentication_token": "a\"b","id":1})", R"({"authentication_token": "***","id":1})"},
+        {R"({"porchlet_secret_key":12345,"token":null})", R"({"porchlet_secret_key":"***","token":null})"},
+        {R"({"password":"cut of)", R"({"password":"***")"},
+        {R"({"Password" :"a\\","b":"c"})", R"({"Password" :"***","b":"c"})"},
+        {"dings?auth_token=abc&api_version=9", "dings?auth_token=***&api_version=9"},
+        {"user[password]=a%2Cb&user[email]=x", "user[password]=***&user[email]=x"},
+        {"card%5Bcvc%5D=123&card%5Bname%5D=A", "card%5Bcvc%5D=***&card%5Bname%5D=A"},
+        {"<eap_password>a b</eap_password><password/>x", "<eap_password>***</eap_password><password/>x"},
+        {R"(<secret_key kind="x">a<![CDATA[<b>]]>c</secret_key>)", R"(<secret_key kind="x">***</secret_key>)"},
+        {R"({"token_count":3,"tokens":"t"})", R"({"token_count":3,"tokens":"t"})"},
+        // JSON quoted inside JSON, and once more, with escaped quotes in the secrets.
+        {R"({"body":"{\"password\":\"a\\\"b\",\"c\":1}"})", R"({"body":"{\"password\":\"***\",\"c\":1}"})"},
+        {R"({"a":"{\"b\":\"{\\\"token\\\":\\\"x\\\\\\\"y\\\"}\"}"})",
+         R"({"a":"{\"b\":\"{\\\"token\\\":\\\"***\\\"}\"}"})"},
+        {R"({"a":"{\"password\":\"cut)", R"({"a":"{\"password\":\"***)"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
+}
+
+TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
+{
+    RememberSecret("one,two \"3\"");
+    RememberSecret("abc");
+    const std::pair<QString, QString> cases[] = {
+        {R"({"error":"Password one,two \"3\" is too common"})", R"({"error":"Password *** is too common"})"},
+        {"Password one,two \"3\" is too common", "Password *** is too common"},
+        {R"({"a":"{\"e\":\"one,two \\\"3\\\"\"}"})", R"({"a":"{\"e\":\"***\"}"})"},
+        {"q=one%2Ctwo%20%223%22&r=one%2Ctwo+%223%22", "q=***&r=***"},
+        {"<e>one,two &quot;3&quot;</e>", "<e>***</e>"},
+        {"abc is too short to be masked", "abc is too short to be masked"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
+}
+
+TEST_F(HostileTextTest, MaskingTakesTimeProportionalToTheText)
+{
+    const auto password = QString("p").repeated(21'500);
+    const QString cases[] = {
+        "<network><password>" + password + "</password></network>",
+        "<password>" + Repeated("<![CDATA[x]]>", 2'000'000) + "</password>",
+        '<' + Repeated("password", 2'000'000) + '>',
+        Repeated("<password ", 2'000'000),
+        Repeated(R"("token":)", 2'000'000),
+        Repeated(R"(\\\\\"token\"  :  )", 2'000'000),
+        R"({"password":")" + Repeated(R"(\"\\)", 2'000'000),
+        Repeated("token=", 2'000'000),
+    };
+    for (const auto& text : cases) {
+        QString masked;
+        EXPECT_LT(Seconds([&] { masked = MaskSecrets(text); }), 1) << text.left(40).toStdString();
+        EXPECT_FALSE(masked.contains("ppppp")) << text.left(40).toStdString();
+    }
+}
+
+} // namespace
+} // namespace Pevra::Testing
