@@ -1,5 +1,7 @@
 #include "DeviceIcons.h"
 
+#include "Pevra.Models/DeviceKinds.h"
+
 namespace Pevra {
 
 namespace {
@@ -13,14 +15,13 @@ struct Look
 Look LookOf(const QString& kind)
 {
     using namespace DeviceIcons;
-    const auto code = kind.toLower();
-    if (code == "chime" || code == "chime_max")
+    if (DeviceKinds::IsChime(kind))
         return {ChimeIconPath, "ChimeIcon"};
-    if (code == "mounto_cam" || code == "mounto_cam_v3")
+    if (DeviceKinds::IsMountoCam(kind))
         return {MountoCamIconPath, "MountoCamIcon"};
-    if (code == "hwb_v1" || code == "hwb_v2")
+    if (DeviceKinds::IsHardWired(kind))
         return {Hwbv1IconPath, "DoorbellIcon"};
-    return {code == "porchlet" ? PorchletIconPath : DoorbellIconPath, "DoorbellIcon"};
+    return {kind.compare("porchlet", Qt::CaseInsensitive) == 0 ? PorchletIconPath : DoorbellIconPath, "DoorbellIcon"};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Pevra.App/Models/NetworkConnectivityModel.h"
 #include "Pevra.App/Pages.h"
+#include "Pevra.Models/DeviceKinds.h"
 
 namespace Pevra {
 
@@ -67,7 +68,7 @@ void HistoryViewModel::_selectedDeviceChanged(std::shared_ptr<PorchletModel> til
         return;
     if (tile->IsAddDevice)
         (_userHardwareService->IsPhone() ? _frame->Root() : _frame->Current())->Navigate(Pages::DeviceSetupStartPage);
-    else if (tile->Model->Kind == "chime" || tile->Model->Kind == "chime_max")
+    else if (DeviceKinds::IsChime(tile->Model->Kind))
         _frame->Current()->Navigate(Pages::ChimeSettingsPage, tile->Model);
     else
         _frame->Root()->Navigate(Pages::DevicePage, tile->Model);

@@ -1,5 +1,6 @@
 #include "InstallationViewModel.h"
 
+#include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Models/PevraDevice.h"
 
 namespace Pevra {
@@ -12,9 +13,9 @@ InstallationViewModel::InstallationViewModel(std::shared_ptr<Messenger> messenge
 void InstallationViewModel::Initialize(const std::any& parameter)
 {
     const auto kind = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value()->Kind;
-    IsChime = kind == "chime";
-    IsMountoCam = kind == "mounto_cam" || kind == "mounto_cam_v3";
-    IsHwb = kind == "hwb_v1" || kind == "hwb_v2";
+    IsChime = DeviceKinds::IsChime(kind);
+    IsMountoCam = DeviceKinds::IsMountoCam(kind);
+    IsHwb = DeviceKinds::IsHardWired(kind);
     IsDoorbell = !IsChime && !IsMountoCam && !IsHwb;
     InstallVideoUri = _videos->Uri(_videoKey());
 }
