@@ -2,6 +2,9 @@
 
 #include "Pevra.Toolkit/Exception.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 namespace Pevra {
 
 // Each feature lists its pages in a file beside its view models.
@@ -26,6 +29,18 @@ ViewModelActivator::ViewModelActivator()
     AddPartnerPages(*this);
     AddSubscriptionPages(*this);
     AddWelcomePages(*this);
+    _requireEveryMarkup();
+}
+
+// A page whose feature list was never called fails here, when the first page is shown, and not on its first visit.
+void ViewModelActivator::_requireEveryMarkup() const
+{
+    QDirIterator markup(":/qt/qml/Pevra/App/Pages", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (markup.hasNext()) {
+        const auto name = QFileInfo(markup.next()).completeBaseName().toStdString();
+        if (!_factories.contains(name))
+            throw Exception("No feature list adds the page " + QString::fromStdString(name));
+    }
 }
 
 const ViewModelActivator& ViewModelActivator::Instance()

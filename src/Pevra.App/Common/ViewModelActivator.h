@@ -28,6 +28,7 @@ public:
 
 private:
     ViewModelActivator();
+    void _requireEveryMarkup() const;
 
     std::map<std::string_view, std::function<std::shared_ptr<PevraRootViewModelBase>()>> _factories;
 };
