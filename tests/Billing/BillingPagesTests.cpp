@@ -62,8 +62,11 @@ TEST_F(BillingPagesTest, APlanIsBoughtFromTheBannerAndTheCardReachesOnlyThePayme
     EnterCard("4000000000000002");
     EXPECT_TRUE(Sees("That is not a valid credit card number."));
     Screenshot("credit-card");
-    Cloud.Billing.Once("POST subscriptions/device", Answer::Error(500));
+    Cloud.Billing.Once("POST subscriptions/plan", Answer::Error(500));
     EnterCard("4242424242424242");
+    EXPECT_TRUE(Sees("Your card is saved, but the plan could not be chosen."));
+    Cloud.Billing.Once("POST subscriptions/device", Answer::Error(500));
+    Click("Subscribe for $60.00");
     EXPECT_TRUE(Sees("An error occurred activating device."));
     Click("Subscribe for $60.00");
     Click("OK");

@@ -8,10 +8,10 @@
 namespace Pevra {
 
 CreditCardViewModel::CreditCardViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
-                                         std::shared_ptr<ICardTokenizationService> creditCardService,
+                                         std::shared_ptr<ICardTokenizationService> cardTokenizationService,
                                          std::shared_ptr<ISubscriptionService> subscriptionService)
-    : PevraViewModelBase(std::move(messenger), std::move(frame)), _creditCardService(std::move(creditCardService)),
-      _subscriptionService(std::move(subscriptionService))
+    : PevraViewModelBase(std::move(messenger), std::move(frame)),
+      _cardTokenizationService(std::move(cardTokenizationService)), _subscriptionService(std::move(subscriptionService))
 {
     const auto today = Clock::Current().Now().date();
     ExpirationMonth = today.month();
@@ -57,8 +57,8 @@ Task<QString> CreditCardViewModel::_send()
         CardNumber, QString::number(ExpirationMonth), QString::number(ExpirationYear), Cvv, Name, Address, City, State,
         Zip};
     if (card != _storedCard) {
-        const auto tokenId = co_await _creditCardService->Tokenize(CardNumber, ExpirationMonth, ExpirationYear, Cvv,
-                                                                   Name, Address, {}, City, State, Zip, {});
+        const auto tokenId = co_await _cardTokenizationService->Tokenize(CardNumber, ExpirationMonth, ExpirationYear,
+                                                                         Cvv, Name, Address, {}, City, State, Zip, {});
         if (tokenId.isEmpty())
             co_return Resources::Text("CreditCardViewModel__continue_That_is_not_a_valid_credit_card_number_");
         _storedCard = card;
@@ -67,8 +67,7 @@ Task<QString> CreditCardViewModel::_send()
         co_return {};
 
     if (!co_await _subscriptionService->SelectPlan(_model->SelectedPlan->Model.Id))
-        co_return Resources::Text(
-            "CreditCardViewModel__continue_An_error_occurred_saving_credit_card_token___Please_try_again_");
+        co_return Resources::Text("CreditCardViewModel__continue_The_plan_could_not_be_chosen");
     for (const auto& device : _model->SelectedDevices) {
         if (!co_await _subscriptionService->SelectDevice(device->Model.PorchletId))
             co_return Resources::Text(

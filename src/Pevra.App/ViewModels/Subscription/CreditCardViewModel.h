@@ -30,7 +30,7 @@ public:
     PEVRA_COMMAND(Continue, _continue)
 
     CreditCardViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
-                        std::shared_ptr<ICardTokenizationService> creditCardService,
+                        std::shared_ptr<ICardTokenizationService> cardTokenizationService,
                         std::shared_ptr<ISubscriptionService> subscriptionService);
 
     void Initialize(const std::any& parameter) override;
@@ -40,7 +40,7 @@ private:
     /// Gives why it stopped, or an empty text when all went through.
     Task<QString> _send();
 
-    const std::shared_ptr<ICardTokenizationService> _creditCardService;
+    const std::shared_ptr<ICardTokenizationService> _cardTokenizationService;
     const std::shared_ptr<ISubscriptionService> _subscriptionService;
     std::shared_ptr<SubscriptionFunnelModel> _model;
     /// The fields of the card that the account has from this page.
