@@ -18,7 +18,8 @@ QT_END_NAMESPACE
 
 namespace Pevra::Testing {
 
-/// The base of every fixture: an empty home folder, a clock of its own and the log, which a failed test prints.
+/// The base of every fixture: an empty home folder, a clock of its own and the log. A failed test prints its failures
+/// and last warnings, and leaves its whole log in build/test/test-logs.
 /// A failure that nobody caught fails the test.
 class PevraTest : public testing::Test
 {
@@ -38,6 +39,8 @@ protected:
     TestClock Time;
 
 private:
+    void _reportFailure() const;
+
     QStringList _unhandledFailures;
 };
 
