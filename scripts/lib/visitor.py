@@ -34,10 +34,8 @@ class Visitor:
         self._pevra = None
         self._frame = None
 
+        # The desktop's accessibility bus is there; the application is asked to show itself on it.
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        run("gdbus", "wait", "--session", "--timeout", PATIENCE, "org.a11y.Bus")
 
     @contextlib.contextmanager
     def step(self, title):

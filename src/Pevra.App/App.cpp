@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "IAppBootstrapper.h"
+#include "Pevra.Controls/Accessibility/AccessibleControls.h"
 #include "Pevra.Platform/ApplicationView.h"
 #include "Pevra.Platform/CrashReporter.h"
 #include "Pevra.Platform/DialogQueue.h"
@@ -89,6 +90,7 @@ Frame* App::_ensureRootFrame()
         return _rootFrame;
     if (QQuickStyle::name() != "Universal")
         QQuickStyle::setStyle("Universal");
+    AccessibleControls::Install();
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath("qrc:/qt/qml");
     _engine->setUiLanguage(QLocale().uiLanguages().value(0));

@@ -7,4 +7,6 @@ FormField {
     passwordCharacter: "•"
     // Qt blanks the accessible name of a password field, so the description carries the label.
     accessibleDescription: label
+    // Marked here too, whenever assistive tools come on; a marked field shows them only its bullets.
+    Accessible.passwordEdit: true
 }

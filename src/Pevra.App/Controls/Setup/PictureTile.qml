@@ -17,6 +17,7 @@ CommandButton {
     padding: Theme.spaceM
     topPadding: Theme.spaceL
     Accessible.description: subtitle
+    Accessible.selected: selected
 
     contentItem: ColumnLayout {
         spacing: Theme.spaceXS

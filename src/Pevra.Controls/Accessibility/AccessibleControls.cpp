@@ -1,0 +1,100 @@
+#include "AccessibleControls.h"
+
+#include <QQuickItem>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace Pevra {
+
+namespace {
+
+class AccessibleControl : public QAccessibleQuickItem
+{
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::Role role() const override
+    {
+        const auto role = QAccessibleQuickItem::role();
+        // Qt Quick gives every checkable button the role of a check box, whatever the markup says.
+        if (role == QAccessible::CheckBox && item()->property("autoExclusive").toBool())
+            return QAccessible::RadioButton;
+        return role;
+    }
+
+    QAccessible::State state() const override
+    {
+        auto state = QAccessibleQuickItem::state();
+        if (!item()->isEnabled()) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value && _isPassword())
+            return _masked();
+        return QAccessibleQuickItem::text(kind);
+    }
+
+    QString text(int start, int end) const override
+    {
+        return _isPassword() ? _masked().mid(start, end - start) : QAccessibleQuickItem::text(start, end);
+    }
+
+    // Words and lines of a password would tell where its spaces are.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (_isPassword())
+            return _nothing(start, end);
+        return QAccessibleQuickItem::textAtOffset(offset, boundary, start, end);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (_isPassword())
+            return _nothing(start, end);
+        return QAccessibleQuickItem::textBeforeOffset(offset, boundary, start, end);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (_isPassword())
+            return _nothing(start, end);
+        return QAccessibleQuickItem::textAfterOffset(offset, boundary, start, end);
+    }
+
+private:
+    bool _isPassword() const { return role() == QAccessible::EditableText && state().passwordEdit; }
+    QString _masked() const { return item()->property("displayText").toString(); }
+
+    static QString _nothing(int* start, int* end)
+    {
+        *start = *end = -1;
+        return {};
+    }
+};
+
+// Ahead of Qt Quick's own, for the controls and fields only: the web view, for one, has an interface of its own.
+QAccessibleInterface* Create(const QString& className, QObject* object)
+{
+    Q_UNUSED(className)
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    if (!item->inherits("QQuickControl") && !item->inherits("QQuickTextInput"))
+        return nullptr;
+    return new AccessibleControl(item);
+}
+
+} // namespace
+
+void AccessibleControls::Install()
+{
+    QAccessible::removeFactory(Create);
+    QAccessible::installFactory(Create);
+}
+
+} // namespace Pevra
