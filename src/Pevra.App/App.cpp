@@ -91,6 +91,8 @@ Frame* App::_ensureRootFrame()
     if (QQuickStyle::name() != "Universal")
         QQuickStyle::setStyle("Universal");
     AccessibleControls::Install();
+    // Without it the web engine hides its pages from assistive tools; with it, it still waits until one is on.
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath("qrc:/qt/qml");
     _engine->setUiLanguage(QLocale().uiLanguages().value(0));

@@ -75,13 +75,14 @@ protected:
         };
         if (Eventually([&] { return nodes = AccessibleTree::Read(), unmet().empty(); }, 10s))
             return;
-        for (const auto& control : unmet()) {
-            const auto namesakes = Filter(nodes, [&](const Node& node) { return control.IsNamed(node); });
-            ADD_FAILURE() << '"' << control.Name.toStdString() << "\" as a " << control.Role.toStdString() << " ("
-                          << control.States.join(' ').toStdString() << ") is not exposed; "
-                          << (namesakes.empty() ? "the tree holds " + testing::PrintToString(nodes)
-                                                : "its namesakes are " + testing::PrintToString(namesakes));
-        }
+        std::ostringstream failure;
+        for (const auto& control : unmet())
+            failure << '"' << control.Name.toStdString() << "\" (" << control.Role.toStdString() << "; "
+                    << control.States.join(' ').toStdString() << ") is not exposed.\n";
+        failure << "The tree holds:";
+        for (const auto& node : nodes)
+            failure << "\n    " << testing::PrintToString(node);
+        ADD_FAILURE() << failure.str();
     }
 };
 
@@ -134,6 +135,37 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
              Click("Top flashing");
          },
          {{"Top flashing", "push button", {"selected"}}, {"Right flashing", "push button", {"!selected"}}}},
+        {"the drawn zones",
+         [this] {
+             auto& porch = Cloud.Get<Sandbox::Devices>().Get(DemoDevice::SideGate).Settings["motion_zones"]["zone1"];
+             porch = {{"name", "Porch"}, {"state", "1"}};
+             for (int corner = 1; corner <= 8; ++corner)
+                 porch[Format("vertex{0}", corner).toStdString()] = {{"x", 0.1 * corner},
+                                                                     {"y", corner % 2 ? 0.2 : 0.6}};
+             Time.Freeze();
+             Cloud.Api.Always("POST porchlets/{id}/vod", Answer::Text("{}"));
+             OpenFor(DemoDevice::SideGate, Pages::MotionZones2Page);
+         },
+         {{"Porch", "radio button", {"enabled", "checked"}},
+          {"Zone 2", "radio button", {"enabled", "!checked"}},
+          {"Porch", "push button", {"enabled", "focusable"}},
+          {"Corner 8", "push button", {"enabled", "focusable"}},
+          {"Name", "text", {"enabled"}, "Porch"},
+          {"Active", "check box", {"enabled", "checked"}},
+          {"Clear zone", "push button", {"enabled"}},
+          {"Save", "push button", {"enabled"}}}},
+        {"a partner's slides and consent",
+         [this] {
+             LaunchSignedIn();
+             Click("Pevra Plus");
+             Click("Add a partner");
+             Click("Harbor Alarm");
+             Click("Continue");
+             Click("Continue");
+         },
+         {{"Connect Pevra to Harbor Alarm?", "heading", {}},
+          {"Allow", "link", {"enabled"}},
+          {"Deny", "link", {"enabled"}}}},
     };
     for (const auto& [page, visit, controls] : pages) {
         SCOPED_TRACE(page);
