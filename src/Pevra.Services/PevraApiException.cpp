@@ -35,8 +35,13 @@ QString MessageIn(const Json& model)
 } // namespace
 
 PevraApiException::PevraApiException(const QString& message, std::optional<Json> model)
-    : Exception(MaskSecrets(message)), _model(std::move(model))
+    : Exception(MaskSecrets(message)), _unmasked(message), _model(std::move(model))
 {}
+
+bool PevraApiException::Says(const QString& message) const
+{
+    return _unmasked.compare(message, Qt::CaseInsensitive) == 0;
+}
 
 PevraApiException PevraApiException::FromBody(const QString& body)
 {

@@ -17,7 +17,12 @@ public:
     /// The error body; none when it was not a JSON object.
     const std::optional<Json>& Model() const { return _model; }
 
+    /// Whether the cloud's message, before its secrets were masked, is this one, in any letter case. A refusal that
+    /// happens to contain the typed password ("is too short" for "short") is still recognised.
+    bool Says(const QString& message) const;
+
 private:
+    QString _unmasked;
     std::optional<Json> _model;
 };
 

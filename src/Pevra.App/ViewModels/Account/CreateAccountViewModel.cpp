@@ -14,14 +14,18 @@ QString Text(const QString& name)
 }
 
 /// Our own words for the refusals that we know, else the cloud's.
-QString Explain(const QString& refusal)
+QString Explain(const PevraApiException& refusal)
 {
-    static const QHash<QString, QString> known{{"password can't be blank", "PasswordBlank"},
-                                               {"email can't be blank", "EmailBlank"},
-                                               {"email is invalid", "EmailInvalid"},
-                                               {"password is too short (minimum is 8 characters)", "PasswordShort"}};
-    const auto name = known.value(refusal.toLower());
-    return name.isEmpty() ? refusal : Text(name);
+    static const std::pair<const char*, const char*> known[] = {
+        {"password can't be blank", "PasswordBlank"},
+        {"email can't be blank", "EmailBlank"},
+        {"email is invalid", "EmailInvalid"},
+        {"password is too short (minimum is 8 characters)", "PasswordShort"}};
+    for (const auto& [message, name] : known) {
+        if (refusal.Says(message))
+            return Text(name);
+    }
+    return MessageOf(refusal);
 }
 
 } // namespace
@@ -49,7 +53,7 @@ Task<> CreateAccountViewModel::_performCreation()
         co_await _sessionService->CreateAccount(FirstName, LastName, Email, Password, Password);
         _nextPage ? _frame->Root()->Navigate(*_nextPage) : _frame->Home();
     } catch (const PevraApiException& refusal) {
-        Feedback = Explain(MessageOf(refusal));
+        Feedback = Explain(refusal);
     } catch (const std::exception& error) {
         Feedback = Text("An_unknown_error_has_occurred");
         _log.Error(error, Text("Exception_in_PerformLogin"));
