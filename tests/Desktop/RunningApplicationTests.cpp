@@ -2,7 +2,7 @@
 #include "Notifications.h"
 
 #include "CallSupport/ScriptedLinphone.h"
-#include "Pevra.App/ViewModels/RecordingViewModel.h"
+#include "Pevra.App/ViewModels/Main/RecordingViewModel.h"
 #include "Pevra.Contracts/ISessionService.h"
 #include "Pevra.Platform/Lifecycle/BackgroundExecutionManager.h"
 #include "Pevra.Platform/Lifecycle/SingleInstance.h"

@@ -1,5 +1,5 @@
 #include "HomeTest.h"
-#include "Pevra.App/ViewModels/RecordingViewModel.h"
+#include "Pevra.App/ViewModels/Main/RecordingViewModel.h"
 #include "Pevra.Platform/Files.h"
 
 namespace Pevra::Testing {

@@ -1,4 +1,4 @@
-#include "Pevra.App/ViewModels/WelcomePageViewModel.h"
+#include "Pevra.App/ViewModels/Welcome/WelcomePageViewModel.h"
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Platform/MessageDialog.h"
 #include "ScreenSupport/ScreenTest.h"

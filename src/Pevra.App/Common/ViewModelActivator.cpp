@@ -7,7 +7,7 @@
 
 namespace Pevra {
 
-// Each feature lists its pages in a file beside its view models.
+// Each feature lists its pages in a file beside its view models: ViewModels/Setup/SetupPages.cpp and so on.
 void AddCallPages(ViewModelActivator& pages);
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
@@ -15,6 +15,7 @@ void AddDevicePages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
 void AddMotionPages(ViewModelActivator& pages);
 void AddPartnerPages(ViewModelActivator& pages);
+void AddSharedUsersPages(ViewModelActivator& pages);
 void AddSubscriptionPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
 
@@ -27,6 +28,7 @@ ViewModelActivator::ViewModelActivator()
     AddMainPages(*this);
     AddMotionPages(*this);
     AddPartnerPages(*this);
+    AddSharedUsersPages(*this);
     AddSubscriptionPages(*this);
     AddWelcomePages(*this);
     _requireEveryMarkup();

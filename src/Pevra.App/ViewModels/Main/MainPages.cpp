@@ -1,9 +1,9 @@
 #include "HistoryViewModel.h"
 #include "MainViewModel.h"
 #include "Pevra.App/Common/ViewModelActivator.h"
-#include "Pevra.App/ViewModels/RecordingViewModel.h"
-#include "Pevra.App/ViewModels/VideoViewModel.h"
-#include "Pevra.App/ViewModels/WebViewViewModel.h"
+#include "RecordingViewModel.h"
+#include "VideoViewModel.h"
+#include "WebViewViewModel.h"
 
 namespace Pevra {
 

@@ -1,6 +1,7 @@
 #include "ChimeLinkedPorchletsViewModel.h"
 #include "ChimeSettingsViewModel.h"
 #include "DeviceHistoryViewModel.h"
+#include "DeviceLocationViewModel.h"
 #include "DeviceSettingsViewModel.h"
 #include "DeviceViewModel.h"
 #include "DoorbellKitViewModel.h"
@@ -17,6 +18,7 @@ void AddDevicePages(ViewModelActivator& pages)
     pages.Add<DeviceViewModel>(Pages::DevicePage);
     pages.Add<DeviceHistoryViewModel>(Pages::DeviceHistoryPage);
     pages.Add<DeviceSettingsViewModel>(Pages::DeviceSettingsPage);
+    pages.Add<DeviceLocationViewModel>(Pages::DeviceLocationPage);
     pages.Add<LiveViewSettingsViewModel>(Pages::LiveViewSettingsPage);
     pages.Add<DoorbellKitViewModel>(Pages::DoorbellKitPage);
     pages.Add<InstallationViewModel>(Pages::InstallationPage);

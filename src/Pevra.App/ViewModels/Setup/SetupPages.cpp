@@ -7,7 +7,6 @@
 #include "DeviceSetupStartViewModel.h"
 #include "NetworkSetupViewModel.h"
 #include "Pevra.App/Common/ViewModelActivator.h"
-#include "Pevra.App/ViewModels/Settings/DeviceLocationViewModel.h"
 #include "PhysicalInstallViewModel.h"
 #include "RetrySetupViewModel.h"
 #include "SelectChimeTypeViewModel.h"
@@ -25,7 +24,6 @@ void AddSetupPages(ViewModelActivator& pages)
 {
     pages.Add<DeviceSetupStartViewModel>(Pages::DeviceSetupStartPage);
     pages.Add<DeviceNameViewModel>(Pages::DeviceNamePage);
-    pages.Add<DeviceLocationViewModel>(Pages::DeviceLocationPage);
     pages.Add<SetupStepOneViewModel>(Pages::SetupStepOnePage);
     pages.Add<WifiInstructionViewModel>(Pages::WifiInstructionPage);
     pages.Add<SetupProgressViewModel>(Pages::SetupProgressPage);
