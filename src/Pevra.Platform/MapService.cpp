@@ -30,14 +30,18 @@ Task<HttpResponse> Get(QString address, Query query = {})
     co_return response;
 }
 
-Task<Json> Geocode(QString path, Query query)
+Task<QString> Geocode(QString path, Query query)
 {
     query.insert(query.end(), {{"format", "jsonv2"}, {"addressdetails", "1"}});
-    const auto response = co_await Get(Deployment::Current().Maps.Geocoder + path, query);
-    const auto answer = ParseJson(response.Text());
-    if (!answer)
+    co_return (co_await Get(Deployment::Current().Maps.Geocoder + path, query)).Text();
+}
+
+Json JsonOf(const QString& answer)
+{
+    auto json = ParseJson(answer);
+    if (!json)
         throw Exception("The geocoder's answer is not JSON");
-    co_return *answer;
+    return std::move(*json);
 }
 
 QString TextOf(const Json& object, const char* name)
@@ -89,22 +93,31 @@ QString BoxAround(Geopoint centre)
 
 } // namespace
 
-Task<std::vector<MapLocation>> FindLocations(QString text, Geopoint hint, int maxCount)
+std::vector<MapLocation> SearchAnswer(const QString& answer)
 {
-    const auto places =
-        co_await Geocode("/search", {{"q", text}, {"limit", ToText(maxCount)}, {"viewbox", BoxAround(hint)}});
+    const auto places = JsonOf(answer);
     if (!places.is_array())
         throw Exception("The geocoder's answer is not a list");
-    auto locations = LocationsOf(places);
-    locations.resize(std::min<size_t>(locations.size(), maxCount));
+    return LocationsOf(places);
+}
+
+std::vector<MapLocation> ReverseAnswer(const QString& answer)
+{
+    return LocationsOf(Json::array({JsonOf(answer)}));
+}
+
+Task<std::vector<MapLocation>> FindLocations(QString text, Geopoint hint, int maxCount)
+{
+    auto locations = SearchAnswer(
+        co_await Geocode("/search", {{"q", text}, {"limit", ToText(maxCount)}, {"viewbox", BoxAround(hint)}}));
+    locations.resize(std::min<size_t>(locations.size(), std::max(maxCount, 0)));
     co_return locations;
 }
 
 Task<std::vector<MapLocation>> FindLocationsAt(Geopoint point)
 {
-    const auto place =
-        co_await Geocode("/reverse", {{"lat", ToText(point.Latitude)}, {"lon", ToText(point.Longitude)}});
-    co_return LocationsOf(Json::array({place}));
+    co_return ReverseAnswer(
+        co_await Geocode("/reverse", {{"lat", ToText(point.Latitude)}, {"lon", ToText(point.Longitude)}}));
 }
 
 Task<QImage> Picture(MapTile tile)

@@ -37,6 +37,11 @@ Task<std::vector<MapLocation>> FindLocations(QString text, Geopoint hint, int ma
 Task<std::vector<MapLocation>> FindLocationsAt(Geopoint point);
 Task<QImage> Picture(MapTile tile);
 
+/// The places with an address and a point that the geocoder's answer to a search, or to a look-up of a point, names.
+/// They fail when the answer is not of that kind.
+std::vector<MapLocation> SearchAnswer(const QString& answer);
+std::vector<MapLocation> ReverseAnswer(const QString& answer);
+
 } // namespace MapService
 
 } // namespace Pevra

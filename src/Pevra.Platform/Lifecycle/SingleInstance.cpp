@@ -1,11 +1,12 @@
 #include "SingleInstance.h"
 
+#include "HandOverMessage.h"
+
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Toolkit/Clock.h"
 #include "Pevra.Toolkit/Deferred.h"
 #include "Pevra.Toolkit/Exception.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QThread>
@@ -31,8 +32,7 @@ bool Send(const QString& socketPath, const QStringList& arguments)
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(Patience.count()))
         return false;
-    QDataStream stream(&socket);
-    stream << arguments;
+    socket.write(HandOverMessage::Write(arguments));
     socket.flush();
     return socket.waitForReadyRead(Patience.count());
 }
@@ -93,16 +93,21 @@ void SingleInstance::_accept()
 {
     while (auto* socket = _server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QDataStream stream(socket);
-            QStringList arguments;
-            stream.startTransaction();
-            stream >> arguments;
-            if (!stream.commitTransaction())
-                return;
-            Q_EMIT argumentsReceived(arguments);
-            socket->putChar(Taken);
-            socket->flush();
+        auto message = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, message] {
+            message->append(socket->readAll());
+            try {
+                const auto arguments = HandOverMessage::Read(*message);
+                if (!arguments)
+                    return;
+                message->clear();
+                Q_EMIT argumentsReceived(*arguments);
+                socket->putChar(Taken);
+                socket->flush();
+            } catch (const std::exception& error) {
+                _log.Error(error, "Dropping what another process handed over");
+                socket->abort();
+            }
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 
+#include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Task.h"
 
 #include <QLocalServer>
@@ -36,6 +37,7 @@ Q_SIGNALS:
 private:
     void _accept();
 
+    Logger _log{"SingleInstance"};
     QString _socketPath;
     QLockFile _lock;
     QLocalServer _server;

@@ -71,6 +71,16 @@ QString PushNotificationChannel::MaskedUri() const
     return _uri.section('/', 0, -2) + "/***";
 }
 
+PushNotification PushNotificationChannel::Read(const QString& body, const QString& tag)
+{
+    PushNotification notification{.Kind = KindOf(body)};
+    if (notification.Kind == "Toast") {
+        notification.Toast = std::make_shared<ToastNotification>(ToastNotification::Parse(body));
+        notification.Toast->Tag = tag;
+    }
+    return notification;
+}
+
 void PushNotificationChannel::_receive(const QString& body, const QString& tag)
 {
     if (StoredUri() != _uri)
@@ -78,11 +88,7 @@ void PushNotificationChannel::_receive(const QString& body, const QString& tag)
 
     PushNotification notification;
     try {
-        notification.Kind = KindOf(body);
-        if (notification.Kind == "Toast") {
-            notification.Toast = std::make_shared<ToastNotification>(ToastNotification::Parse(body));
-            notification.Toast->Tag = tag;
-        }
+        notification = Read(body, tag);
     } catch (const std::exception& error) {
         _log.Error(error, "Dropping a push message");
         return;

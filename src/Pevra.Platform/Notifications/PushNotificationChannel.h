@@ -30,6 +30,9 @@ public:
 
     explicit PushNotificationChannel(const QString& uri);
 
+    /// What a message of the relay holds. Fails when a toast is not one, or the body is not XML.
+    static PushNotification Read(const QString& body, const QString& tag);
+
     QString Uri() const { return _uri; }
     /// Whoever knows the whole address can listen in, so a log gets this.
     QString MaskedUri() const;

@@ -56,14 +56,24 @@ void RelaySubscription::_retryLater(const QString& reason)
     _retry.Start();
 }
 
-void RelaySubscription::_read(const QByteArray& line)
+std::optional<RelaySubscription::Line> RelaySubscription::Read(const QByteArray& line)
 {
     const auto object = ParseJson(QString::fromUtf8(line));
-    if (!object)
+    if (!object || !object->is_object())
+        return std::nullopt;
+    if (TextAt(*object, "/event") != "message")
+        return Line();
+    return Line{true, TextAt(*object, "/message"), TextAt(*object, "/tags/0")};
+}
+
+void RelaySubscription::_read(const QByteArray& line)
+{
+    const auto read = Read(line);
+    if (!read)
         return;
     _nextPause = ShortestPause;
-    if (TextAt(*object, "/event") == "message")
-        Q_EMIT messageReceived(TextAt(*object, "/message"), TextAt(*object, "/tags/0"));
+    if (read->IsMessage)
+        Q_EMIT messageReceived(read->Body, read->Tag);
 }
 
 } // namespace Pevra

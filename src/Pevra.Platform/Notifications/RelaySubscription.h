@@ -19,6 +19,16 @@ public:
     explicit RelaySubscription(const QString& topicUri);
     ~RelaySubscription() override;
 
+    /// One line of the relay's stream. Only a message has a body.
+    struct Line
+    {
+        bool IsMessage = false;
+        QString Body;
+        QString Tag;
+    };
+    /// None when the line is no JSON object.
+    static std::optional<Line> Read(const QByteArray& line);
+
 Q_SIGNALS:
     /// `tag` is the first of the tags that the sender gave the message, or empty.
     void messageReceived(const QString& body, const QString& tag);

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace Pevra {
 
@@ -20,6 +21,25 @@ quint64 IdIn(const QString& text, const QString& pattern)
     return id;
 }
 
+/// A document tree is freed by recursion, so its depth must stay far from what the stack allows.
+constexpr int MaximumDepth = 64;
+
+/// Fails unless the text is XML that a toast could be: no document type, whose entities could grow without bounds, and
+/// no deeper than a toast goes.
+void CheckShape(const QString& xml)
+{
+    QXmlStreamReader reader(xml);
+    for (int depth = 0; !reader.atEnd();) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            throw Exception("A toast declares no document type");
+        if (token == QXmlStreamReader::StartElement && ++depth > MaximumDepth)
+            throw Exception("The toast is nested too deeply");
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+}
+
 std::vector<QDomElement> Children(const QDomElement& parent, const QString& name)
 {
     std::vector<QDomElement> children;
@@ -32,6 +52,7 @@ std::vector<QDomElement> Children(const QDomElement& parent, const QString& name
 
 ToastNotification ToastNotification::Parse(const QString& xml)
 {
+    CheckShape(xml);
     QDomDocument document;
     if (!document.setContent(xml) || document.documentElement().tagName() != "toast")
         throw Exception("The text is not a toast");
