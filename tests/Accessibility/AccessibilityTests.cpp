@@ -25,6 +25,7 @@ struct Control
     QString Role;
     QStringList States;
     std::optional<QString> Text;
+    std::optional<QString> Description;
 
     /// A password field's name is blank, so its label is its description.
     bool IsNamed(const Node& node) const
@@ -38,7 +39,7 @@ struct Control
             return state.startsWith('!') ? !node.States.contains(state.mid(1)) : node.States.contains(state);
         };
         return IsNamed(node) && node.Role == Role && std::ranges::all_of(States, holds) &&
-               (!Text || (node.HasText && node.Text == *Text));
+               (!Text || (node.HasText && node.Text == *Text)) && (!Description || node.Description == *Description);
     }
 };
 
@@ -154,7 +155,34 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
           {"Active", "check box", {"enabled", "checked"}},
           {"Clear zone", "push button", {"enabled"}},
           {"Save", "push button", {"enabled"}}}},
-        {"a partner's slides and consent",
+        {"the networks that a new device sees",
+         [this] {
+             LaunchSignedIn();
+             Open(Pages::NetworkSetupPage,
+                  std::make_shared<SetupAttempt>(
+                      SetupAttempt{.SetupType = SetupType::Doorbell,
+                                   .Networks = {{.Ssid = "Garden Cabin", .Rssi = 50, .Security = "wpa-personal"},
+                                                {.Ssid = "Corner Café", .Rssi = 50, .Security = "none"}}}));
+         },
+         {{"Garden Cabin", "push button", {"enabled"}, {}, "Strong signal, Secured"},
+          {"Corner Café", "push button", {"enabled"}, {}, "Strong signal"}}},
+        {"getting to know a new device",
+         [this] {
+             Cloud.Run({"join-wifi", "doorbell"});
+             Cloud.Device.Once("GET gainspan/system/prov/ap_list", Answer::Hang());
+             OpenWizardAt(Pages::SetupProgressPage);
+         },
+         {{"Connecting to the device", "list item", {"checked"}, {}, ""},
+          {"Looking for Wi-Fi networks", "list item", {"!checked"}, {}, "In progress"}}},
+        {"a partner's slide",
+         [this] {
+             LaunchSignedIn();
+             Click("Pevra Plus");
+             Click("Add a partner");
+             Click("Harbor Alarm");
+         },
+         {{"Arm your alarm during a call", "image", {}}, {"Continue", "push button", {"enabled"}}}},
+        {"a partner's consent",
          [this] {
              LaunchSignedIn();
              Click("Pevra Plus");

@@ -1,5 +1,6 @@
 #include "RemoteImage.h"
 
+#include "DrawingWords.h"
 #include "Pevra.Platform/HttpClient.h"
 
 #include <QMimeDatabase>
@@ -14,6 +15,7 @@ RemoteImage::RemoteImage()
 Task<> RemoteImage::_fetch()
 {
     DataUrl = QUrl();
+    Words = QString();
     const auto address = _address;
     if (address.isEmpty())
         co_return;
@@ -22,8 +24,11 @@ Task<> RemoteImage::_fetch()
         const auto type = QMimeDatabase().mimeTypeForData(response.Body).name();
         if (!response.IsSuccess() || !type.startsWith("image/"))
             throw Exception(Format("Status {0} with {1}", response.Status, type));
-        if (address == _address)
-            DataUrl = QUrl("data:" + type + ";base64," + response.Body.toBase64());
+        if (address != _address)
+            co_return;
+        DataUrl = QUrl("data:" + type + ";base64," + response.Body.toBase64());
+        if (type == "image/svg+xml")
+            Words = DrawingWords(response.Body);
     } catch (const std::exception& error) {
         _log.Error(error, "Unable to load a picture");
     }

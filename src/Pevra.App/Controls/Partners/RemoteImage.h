@@ -17,6 +17,8 @@ class RemoteImage : public ObservableObject
 public:
     /// Holds the picture itself; empty until it is there.
     PEVRA_PROPERTY(QUrl, DataUrl)
+    /// What a drawing says in words, its title or else its texts, for assistive tools; empty for a photograph.
+    PEVRA_PROPERTY(QString, Words)
 
     RemoteImage();
 

@@ -9,6 +9,10 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
+    // A slide's words are drawn in the picture.
+    Accessible.role: Accessible.Graphic
+    Accessible.name: remote.Words
+    Accessible.ignored: remote.Words === ""
 
     RemoteImage { id: remote }
     IconDisc {

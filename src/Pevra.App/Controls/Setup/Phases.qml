@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pevra.App
 import Pevra.Controls
 
-// The phases of a wait, ticked off one by one.
+// The phases of a wait, ticked off one by one. Assistive tools read each as a list item, checked once it is done.
 Card {
     id: card
 
@@ -24,6 +24,12 @@ Card {
             readonly property bool isAhead: index > card.done
 
             spacing: Theme.spaceM
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData
+            Accessible.checkable: true
+            Accessible.checked: isDone
+            Accessible.description: isDone ? "" : isAhead ? Resources.Text("Phases_Ahead")
+                                          : card.failed ? Resources.Text("Phases_Failed") : Resources.Text("Phases_Busy")
 
             Spinner {
                 id: spinner
@@ -42,6 +48,7 @@ Card {
             BodyText {
                 text: phase.modelData
                 color: phase.isAhead ? Theme.textMuted : Theme.text
+                Accessible.ignored: true
             }
         }
     }

@@ -19,6 +19,8 @@ SetupPage {
                 subtitle: modelData.Strength
                 command: vm.WirelessNetworkChanged
                 commandParameter: modelData
+                Accessible.description: [subtitle, modelData.IsOpen ? "" : Resources.Text("NetworkSetupPage_Secured")]
+                                        .filter(text => text !== "").join(", ")
                 leading: Picture {
                     address: modelData.ImagePath
                     size: 32
