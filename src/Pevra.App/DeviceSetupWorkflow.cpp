@@ -35,7 +35,13 @@ constexpr std::array OtherSetupPages{DeviceSetupStartPage, AdvancedNetworkPage};
 constexpr std::array SettingsPagesToo{DeviceLocationPage, ChimeLinkedPorchletsPage};
 
 /// These move on by themselves, so going back to one would only lead forward again.
-constexpr std::array WaitingPages{SetupProgressPage, ApplyNetworkSettingsPage};
+constexpr std::array WaitingPages{SetupProgressPage};
+
+/// After these the device is in the account: going back would only set it up again.
+constexpr std::array AddedPages{ApplyNetworkSettingsPage, ChimeLinkedPorchletsPage, SetupAddUserPage};
+
+/// The first page that talks to the device over its own network.
+constexpr auto OnDeviceNetwork = WifiInstructionPage;
 
 struct Road
 {
@@ -93,7 +99,9 @@ void DeviceSetupWorkflow::MoveNext(PageType page, std::shared_ptr<SetupAttempt> 
     }
     _log.Info("** Workflow navigate: {0}", step->ToString());
     _frame->Current()->Navigate(*step, attempt);
-    if (Contains(WaitingPages, page))
+    if (Contains(AddedPages, page))
+        _frame->Current()->SetWayBack();
+    else if (Contains(WaitingPages, page))
         _frame->Current()->ForgetSince(page);
 }
 
@@ -108,6 +116,11 @@ void DeviceSetupWorkflow::MoveBack(PageType page, std::shared_ptr<SetupAttempt> 
     _frame->Current()->Navigate(*step, attempt);
     // Otherwise the back button would return to `page`, which sends the user here again, for ever.
     _frame->Current()->ForgetSince(*step);
+}
+
+void DeviceSetupWorkflow::SettingsTaken(std::shared_ptr<SetupAttempt>)
+{
+    _frame->Current()->ForgetSince(OnDeviceNetwork);
 }
 
 void DeviceSetupWorkflow::StartOver(std::shared_ptr<SetupAttempt> attempt)

@@ -15,6 +15,7 @@ public:
     void Start(SetupType setupType) override;
     void MoveNext(PageType page, std::shared_ptr<SetupAttempt> attempt) override;
     void MoveBack(PageType page, std::shared_ptr<SetupAttempt> attempt) override;
+    void SettingsTaken(std::shared_ptr<SetupAttempt> attempt) override;
     void StartOver(std::shared_ptr<SetupAttempt> attempt) override;
     void Abort(std::shared_ptr<SetupAttempt> attempt) override;
     void Complete(std::shared_ptr<SetupAttempt> attempt) override;

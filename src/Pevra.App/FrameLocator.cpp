@@ -89,7 +89,7 @@ void FrameLocator::ClearCurrentFrameHistory()
 
 void FrameLocator::_watch(Frame* frame)
 {
-    connect(frame, &Frame::navigated, this, &FrameLocator::_refreshBackButton);
+    connect(frame, &Frame::backStackChanged, this, &FrameLocator::_refreshBackButton);
 }
 
 void FrameLocator::_refreshBackButton()

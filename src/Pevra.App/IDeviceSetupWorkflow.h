@@ -19,6 +19,9 @@ public:
     /// These show the page after, or before, `page`; they fail when the attempt's kind has no such place.
     virtual void MoveNext(PageType page, std::shared_ptr<SetupAttempt> attempt) = 0;
     virtual void MoveBack(PageType page, std::shared_ptr<SetupAttempt> attempt) = 0;
+    /// The device has taken its settings and left its own network, so the way back leads to where it is put into
+    /// set-up mode again, not to pages that would talk to it.
+    virtual void SettingsTaken(std::shared_ptr<SetupAttempt> attempt) = 0;
     /// Counts another pass and shows the kind's troubleshooting page.
     virtual void StartOver(std::shared_ptr<SetupAttempt> attempt) = 0;
     /// These leave the wizard for the home page.

@@ -45,6 +45,18 @@ void Frame::ForgetSince(PageType page)
         const auto visit = std::ranges::find(_backStack.rbegin(), _backStack.rend(), page, &Entry::Type);
         if (visit != _backStack.rend())
             _backStack.erase(std::prev(visit.base()), _backStack.end());
+        Q_EMIT backStackChanged();
+    });
+}
+
+void Frame::SetWayBack(std::optional<PageType> page, std::any parameter)
+{
+    _inTurn([this, page, parameter = std::move(parameter)] {
+        _backStack.clear();
+        _forwardStack.clear();
+        if (page)
+            _backStack.push_back({*page, parameter});
+        Q_EMIT backStackChanged();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace Pevra {
 
@@ -35,6 +36,9 @@ public:
     void ClearBackStack();
     /// Takes the latest visit of the page, and all that followed it, out of the way back.
     void ForgetSince(PageType page);
+    /// Once the navigation under way is done, the way back leads to this page alone, or nowhere without one. The page
+    /// is made when the user goes back to it.
+    void SetWayBack(std::optional<PageType> page = {}, std::any parameter = {});
 
     /// Lets the page depart and shows none, for good.
     void Close();

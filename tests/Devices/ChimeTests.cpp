@@ -155,7 +155,7 @@ TEST_F(ChimeTest, ADeviceLinksTheUsersOwnChimesAndLeavesTheOthersAlone)
     Click(Motion);
     Screenshot("linked-chimes");
     Click("Save");
-    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
     EXPECT_THAT(Links(), ElementsAre("Noor's Porch: calls", "Noor's Porch: motion"));
     EXPECT_EQ(Cloud.Api.Count(UpdateLink), 0);
 }

@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "Pevra.App/Models/LinkMenuModel.h"
 #include "Pevra.App/Models/LinkPageModel.h"
 #include "Pevra.App/Models/LinkUriModel.h"
 #include "Pevra.App/Navigation/MotionSettingsNavigation.h"
@@ -52,6 +53,38 @@ TEST_F(MenuTest, PagesOpenBesideItAndWebLinksOutside)
     Click("Yes");
     EXPECT_TRUE(Reaches(Pages::WelcomePage));
     EXPECT_FALSE(Get<ISessionService>()->IsLoggedIn());
+}
+
+TEST_F(MenuTest, MarksTheLinkOfThePageThatShowsHoweverItWasReached)
+{
+    const auto marked = [this] {
+        std::vector<QString> names;
+        for (const auto& link : Main()->Links) {
+            if (link->IsSelected)
+                names.push_back(link->Name);
+            if (const auto menu = std::dynamic_pointer_cast<LinkMenuModel>(link)) {
+                for (const auto& item : menu->Items)
+                    if (item->IsSelected)
+                        names.push_back(item->Name);
+            }
+        }
+        return names;
+    };
+    LaunchHome();
+    Click("Learn more");
+    ASSERT_TRUE(Reaches(Pages::BeginSubscriptionPage));
+    EXPECT_THAT(marked(), ElementsAre("My plan"));
+    Screenshot("menu-plan");
+    Click("Activity");
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+
+    Click("Hallway Chime");
+    ASSERT_TRUE(Reaches(Pages::ChimeSettingsPage));
+    EXPECT_THAT(marked(), ElementsAre("My devices", "Hallway Chime"));
+    Screenshot("menu-chime");
+    Click("Back");
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    EXPECT_THAT(marked(), ElementsAre("Activity"));
 }
 
 TEST_F(MenuTest, ASignInThatHasExpiredEndsOnTheWelcomePage)

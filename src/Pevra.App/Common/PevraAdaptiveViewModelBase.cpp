@@ -6,6 +6,8 @@
 #include "Pevra.App/Models/NavigationEvent.h"
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Platform/ApplicationView.h"
+#include "Pevra.Platform/Frame.h"
+#include "Pevra.Toolkit/Collections.h"
 
 namespace Pevra {
 
@@ -22,6 +24,29 @@ PevraAdaptiveViewModelBase::PevraAdaptiveViewModelBase(std::shared_ptr<Messenger
 bool PevraAdaptiveViewModelBase::IsWideLayout()
 {
     return ApplicationView::Current().Bounds().width() >= AdaptiveBreakpoints::Medium;
+}
+
+Task<> PevraAdaptiveViewModelBase::FrameNavigated()
+{
+    const auto* frame = _frame->Current();
+    const auto shown = frame ? LinkFor(frame->CurrentPageType(), frame->CurrentParameter()) : nullptr;
+    if (!shown)
+        co_return;
+    // Going back, or a page's own button, reaches pages that the menu did not open.
+    for (const auto& link : Links) {
+        link->IsSelected = link == shown;
+        if (const auto menu = std::dynamic_pointer_cast<LinkMenuModel>(link)) {
+            for (const auto& item : menu->Items)
+                item->IsSelected = item == shown;
+            menu->IsSelected = menu->Items.IndexOf(shown) >= 0;
+        }
+    }
+}
+
+std::shared_ptr<LinkModel> PevraAdaptiveViewModelBase::LinkFor(PageType page, const std::any&) const
+{
+    return FindFirst(Links.Items(), [&](const auto& link) { return link->IsSelectable() && link->Page == page; })
+        .value_or(nullptr);
 }
 
 void PevraAdaptiveViewModelBase::SetMenuOpen(bool isOpen)

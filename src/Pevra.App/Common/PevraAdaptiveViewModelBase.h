@@ -21,6 +21,8 @@ public:
     PEVRA_PROPERTY(bool, IsMenuOpen)
     PEVRA_LIST(std::shared_ptr<LinkModel>, Links)
     PEVRA_COMMAND(ToggleMenuOpen, _toggleMenuOpen)
+    /// To be executed after each navigation of the inner frame: the menu marks the link of the page that shows.
+    PEVRA_COMMAND(FrameLoaded, FrameNavigated)
 
     PevraAdaptiveViewModelBase(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
                                std::shared_ptr<IConfigurationService> configurationService);
@@ -31,6 +33,11 @@ Q_SIGNALS:
     void layoutChanged();
 
 protected:
+    virtual Task<> FrameNavigated();
+    /// The link that stands for the page, or none for a page that lies beyond its link and keeps the mark where it
+    /// is. A link to the page itself is found here.
+    virtual std::shared_ptr<LinkModel> LinkFor(PageType page, const std::any& parameter) const;
+
     void SetMenuOpen(bool isOpen);
     /// Opens or closes the menu as the layout and the remembered choice have it.
     void ResetSidebar();

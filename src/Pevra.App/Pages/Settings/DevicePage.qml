@@ -12,6 +12,7 @@ PevraPage {
         anchors.fill: parent
         focus: true
         vm: page.vm
+        onNavigated: page.vm.FrameLoaded.Execute()
 
         header: RowLayout {
             spacing: Theme.spaceM

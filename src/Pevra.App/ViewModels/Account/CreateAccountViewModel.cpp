@@ -1,5 +1,6 @@
 #include "CreateAccountViewModel.h"
 
+#include "Pevra.App/Common/SignedInStart.h"
 #include "Pevra.App/Pages.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Services/PevraApiException.h"
@@ -51,7 +52,7 @@ Task<> CreateAccountViewModel::_performCreation()
     const auto processing = Busy(IsProcessing);
     try {
         co_await _sessionService->CreateAccount(FirstName, LastName, Email, Password, Password);
-        _nextPage ? _frame->Root()->Navigate(*_nextPage) : _frame->Home();
+        ShowSignedInStart(*_frame, _nextPage);
     } catch (const PevraApiException& refusal) {
         Feedback = Explain(refusal);
     } catch (const std::exception& error) {

@@ -9,6 +9,9 @@ namespace Pevra {
 
 namespace {
 
+constexpr std::array PlanPages{Pages::CloudRecordingPage, Pages::BeginSubscriptionPage, Pages::BillingPlanPage,
+                               Pages::PaymentMethodsPage, Pages::CreditCardPage};
+
 const PevraDevice& DeviceOf(const std::shared_ptr<LinkModel>& link)
 {
     return *static_cast<const LinkDeviceModel&>(*link).Device;
@@ -86,9 +89,27 @@ void MainViewModel::_dismissModal()
         modal->Navigate(Pages::WaitPage);
 }
 
-Task<> MainViewModel::_frameLoaded()
+Task<> MainViewModel::FrameNavigated()
 {
+    co_await PevraAdaptiveViewModelBase::FrameNavigated();
     IsMenuHidden = _userHardwareService->IsPhone() && co_await _workflow->IsInSetup();
+}
+
+std::shared_ptr<LinkModel> MainViewModel::LinkFor(PageType page, const std::any& parameter) const
+{
+    // The plan pages open inside, though the menu's link to the plan leads to the web site.
+    if (std::ranges::find(PlanPages, page) != PlanPages.end())
+        return FindFirst(Links.Items(),
+                         [](const auto& link) { return link->Name.Get() == Resources::Text("PevraMenu_My_Plan"); })
+            .value_or(nullptr);
+    if (page == Pages::ChimeSettingsPage) {
+        const auto chime = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value_or(nullptr);
+        const auto& devices = _mainNavigation->Submenu->Items;
+        return chime ? FindFirst(devices, [&](const auto& link) { return DeviceOf(link).Id == chime->Id; })
+                           .value_or(nullptr)
+                     : nullptr;
+    }
+    return PevraAdaptiveViewModelBase::LinkFor(page, parameter);
 }
 
 void MainViewModel::_listen()

@@ -33,8 +33,6 @@ public:
     PEVRA_COMMAND(FollowLink, _followLink)
     PEVRA_COMMAND(Login, _login)
     PEVRA_COMMAND(DismissModal, _dismissModal)
-    /// To be executed after each navigation of the inner frame.
-    PEVRA_COMMAND(FrameLoaded, _frameLoaded)
 
     MainViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IConfigurationService> configurationService,
                   std::shared_ptr<IFrameLocator> frame, std::shared_ptr<ILinkModelService> linkModelService,
@@ -48,12 +46,15 @@ public:
     void Initialize(const std::any& parameter) override;
     void Cleanup() override;
 
+protected:
+    Task<> FrameNavigated() override;
+    std::shared_ptr<LinkModel> LinkFor(PageType page, const std::any& parameter) const override;
+
 private:
     Task<> _load();
     Task<> _followLink(std::shared_ptr<LinkModel> link);
     void _login();
     void _dismissModal();
-    Task<> _frameLoaded();
 
     void _listen();
     void _showProfile(const Profile& profile);

@@ -5,6 +5,7 @@
 #include "Pevra.App/Pages.h"
 #include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Platform/CrashReporter.h"
+#include "Pevra.Platform/Frame.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Platform/Voice/VoiceCommandDefinitionManager.h"
 
@@ -42,7 +43,11 @@ void DeviceViewModel::Initialize(const std::any& parameter)
 
 Task<> DeviceViewModel::_followLink(std::shared_ptr<LinkModel> link)
 {
-    return _linkModelService->Follow(Links.Items(), std::move(link), _model);
+    co_await _linkModelService->Follow(Links.Items(), link, _model);
+    // The device's own page is where its other pages were opened from, so going back returns there.
+    if (link->Page && link->Page != Pages::DeviceHistoryPage && !link->NavigateFromRoot && link->IsSelectable() &&
+        link->PopupMessage->isEmpty())
+        _frame->Current()->SetWayBack(Pages::DeviceHistoryPage, _model);
 }
 
 void DeviceViewModel::_show(std::shared_ptr<PevraDevice> device)

@@ -39,9 +39,11 @@ Task<bool> ApplyNetworkSettingsViewModel::_runPhases()
     // A device that took its settings is still reported to the cloud when the user has left the page.
     const auto finishing = KeepAlive();
 
-    if (co_await _repeat(&IDeviceSetupService::ApplySettings, "Error on applying device settings"))
+    if (co_await _repeat(&IDeviceSetupService::ApplySettings, "Error on applying device settings")) {
         _log.Info("** Network config applied to device");
-    else if (IsRetired())
+        if (!IsRetired())
+            Workflow->SettingsTaken(Model);
+    } else if (IsRetired())
         co_return false;
     else
         _log.Info("** Network configuration apparently not applied to device; continuing anyway just in case");

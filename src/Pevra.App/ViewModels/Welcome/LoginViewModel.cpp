@@ -1,5 +1,6 @@
 #include "LoginViewModel.h"
 
+#include "Pevra.App/Common/SignedInStart.h"
 #include "Pevra.App/Pages.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Services/PevraApiException.h"
@@ -25,7 +26,7 @@ Task<> LoginViewModel::_performLogin()
     const auto processing = Busy(IsProcessing);
     try {
         co_await _sessionService->Login(Login, Password);
-        _nextPage ? _frame->Root()->Navigate(*_nextPage) : _frame->Home();
+        ShowSignedInStart(*_frame, _nextPage);
     } catch (const PevraApiException& refusal) {
         Feedback = MessageOf(refusal);
     } catch (const std::exception& error) {

@@ -1,0 +1,129 @@
+#include "Pevra.App/ViewModels/Settings/DeviceViewModel.h"
+#include "Pevra.Contracts/IPevraDeviceService.h"
+#include "Pevra.Toolkit/Collections.h"
+#include "WizardTest.h"
+#include "sandbox/Devices/Devices.h"
+
+namespace Pevra::Testing {
+
+class GoingBackTest;
+
+namespace {
+
+constexpr auto WriteConfiguration = "POST gainspan/system/config/network";
+
+/// A road to a page, and where the title bar's Back leads from there, again and again, until it is not offered.
+struct Road
+{
+    std::string Name;
+    std::function<void(GoingBackTest&)> Walk;
+    std::vector<PageType> WayBack;
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.Name;
+}
+
+} // namespace
+
+class GoingBackTest : public WizardTest, public testing::WithParamInterface<Road>
+{
+public:
+    using WizardTest::Frames;
+    using WizardTest::Reaches;
+    using WizardTest::SeesInTime;
+    using WizardTest::ViewModel;
+
+    void CreateAccount()
+    {
+        Launch();
+        Click("Set up a device");
+        for (const auto& [label, text] : {std::pair{"First name", "Ada"},
+                                          {"Last name", "Byron"},
+                                          {"E-mail", "ada@example.org"},
+                                          {"Password", "long enough"}}) {
+            Type(label, text);
+            Press(Qt::Key_Return);
+        }
+        ASSERT_TRUE(Reaches(Pages::DeviceSetupStartPage));
+        Secrets << "long enough";
+    }
+
+    /// Opens the device's page, as its tile does, and an entry of its menu.
+    void OpenDeviceMenu(const QString& entry)
+    {
+        LaunchSignedIn();
+        const auto devices = Await(Get<IPevraDeviceService>()->List());
+        const auto door = FindFirst(devices, [](const auto& device) { return device->Id == FrontDoor; }).value();
+        Frames()->Root()->Navigate(Pages::DevicePage, door);
+        ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
+        // The menu is leftmost; a title beside it may have the same name.
+        Find(entry);
+        Click(std::ranges::min(FindAll(entry), {}, [](const auto* item) { return item->mapToScene({}).x(); }));
+    }
+
+    /// Walks the wizard from step one to the page that applies the settings, with this password.
+    void ApplyWith(const QString& password)
+    {
+        OpenWizardAt(Pages::SetupStepOnePage);
+        ASSERT_TRUE(Eventually([&] { return Attempt->Descriptor.has_value(); }));
+        Click("The light is spinning");
+        Click("Open Wi-Fi settings");
+        ASSERT_TRUE(Reaches(Pages::NetworkSetupPage));
+        Settle();
+        Click(Sandbox::NetworkManager::HomeNetwork);
+        Type("Wi-Fi password", password);
+        Click("Continue");
+        ASSERT_TRUE(Reaches(Pages::ApplyNetworkSettingsPage));
+        ASSERT_TRUE(Eventually([&] { return Cloud.Device.Count(WriteConfiguration) == 1; }));
+        Settle();
+    }
+
+    static constexpr qint64 FrontDoor = Sandbox::DemoDevice::FrontDoor;
+};
+
+TEST_P(GoingBackTest, LeadsOnlyWhereTheUserCanCarryOn)
+{
+    const Road& road = GetParam();
+    road.Walk(*this);
+    if (HasFatalFailure())
+        return;
+    Screenshot(QString::fromStdString(road.Name));
+    for (const PageType page : road.WayBack) {
+        Click("Back");
+        ASSERT_TRUE(Reaches(page));
+    }
+    Settle();
+    EXPECT_FALSE(Frames()->CanGoBack());
+    EXPECT_TRUE(FindAll("Back").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GoingBackTest,
+                         testing::Values(Road{"NewAccount", &GoingBackTest::CreateAccount, {Pages::HistoryPage}},
+                                         Road{"DeviceSettings",
+                                              [](GoingBackTest& test) { test.OpenDeviceMenu("Device settings"); },
+                                              {Pages::DeviceHistoryPage, Pages::HistoryPage}},
+                                         Road{"SavedLinkedChimes",
+                                              [](GoingBackTest& test) {
+                                                  test.OpenDeviceMenu("Linked chimes");
+                                                  Click("Save");
+                                                  ASSERT_TRUE(test.Reaches(Pages::DeviceHistoryPage));
+                                                  EXPECT_TRUE(test.ViewModel<DeviceViewModel>()->Links[1]->IsSelected);
+                                              },
+                                              {Pages::HistoryPage}},
+                                         Road{"ApplyingTakenSettings",
+                                              [](GoingBackTest& test) { test.ApplyWith("wrong"); },
+                                              {Pages::SetupStepOnePage, Pages::HistoryPage}},
+                                         Road{"DeviceAdded",
+                                              [](GoingBackTest& test) {
+                                                  test.ApplyWith(Sandbox::NewDevice::WifiPassword);
+                                                  ASSERT_TRUE(test.SeesInTime("Continue without sharing"));
+                                                  EXPECT_FALSE(test.Frames()->CanGoBack());
+                                                  Click("Continue without sharing");
+                                                  ASSERT_TRUE(test.Reaches(Pages::SetupCompletePage));
+                                              },
+                                              {}}),
+                         [](const auto& info) { return info.param.Name; });
+
+} // namespace Pevra::Testing
