@@ -23,9 +23,9 @@ public:
     /// Has the cloud keep the recording, and gives its public page; none when that cannot be done.
     virtual Task<std::optional<QUrl>> ShareUri(quint64 id) = 0;
     virtual Task<Media> Recording(quint64 id) = 0;
-    /// The events in progress; empty when they cannot be fetched.
+    /// The events in progress; empty when they cannot be fetched or read.
     virtual Task<std::vector<Ding>> Active() = 0;
-    /// None when it cannot be fetched.
+    /// None when it cannot be fetched or read.
     virtual Task<std::optional<Ding>> Get(quint64 id) = 0;
     /// Whether the event was removed from the history.
     virtual Task<bool> Delete(quint64 id) = 0;

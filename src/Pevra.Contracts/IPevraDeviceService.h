@@ -11,7 +11,7 @@
 namespace Pevra {
 
 /// The account's devices and their history. Nothing is cached.
-/// A list that cannot be fetched is logged and comes back empty; one that is malformed fails, as does a refused write.
+/// A list that cannot be fetched or read is logged and comes back empty; a refused write fails.
 class IPevraDeviceService
 {
 public:
@@ -21,7 +21,7 @@ public:
     virtual Task<std::vector<std::shared_ptr<PevraDevice>>> List() = 0;
     /// The recent events of all devices.
     virtual Task<std::vector<HistoryEntry>> History() = 0;
-    /// The recent events of one device. Unlike the other lists, it fails when it cannot be fetched.
+    /// The recent events of one device. Unlike the other lists, it fails when it cannot be fetched or read.
     virtual Task<std::vector<HistoryEntry>> History(qint64 id) = 0;
     /// Without `olderThanId`, the first page.
     virtual Task<std::vector<HistoryEntry>> PagedHistory(int count, std::optional<quint64> olderThanId) = 0;

@@ -89,7 +89,7 @@ TEST_F(HistoryLoaderTest, APageThatFailsDoesNotBlockTheNext)
 {
     AddEvents(1, 3);
     Cloud.Api.Once(Route, Answer::Text("[1]"));
-    EXPECT_NE(FailureOf(Loader->LoadMoreItemsAsync()), "(no failure)");
+    EXPECT_EQ(Await(Loader->LoadMoreItemsAsync()), 0);
     EXPECT_EQ(Await(Loader->LoadMoreItemsAsync()), 3);
 }
 

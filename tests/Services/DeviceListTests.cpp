@@ -130,7 +130,7 @@ TEST_F(DeviceListTest, HoweverTheAnswerIsLaidOutEveryDeviceKeepsItsIdAndOwner)
     }
 }
 
-TEST_F(DeviceListTest, AMalformedListFailsAsAWhole)
+TEST_F(DeviceListTest, AMalformedListIsLoggedAndGivesNoDevicesAtAll)
 {
     QStringList devices{"7",
                         R"({"id": "seven"})",
@@ -147,8 +147,8 @@ TEST_F(DeviceListTest, AMalformedListFailsAsAWhole)
     for (const auto& device : devices)
         EXPECT_THROW(Parsed("{}," + device), std::exception) << qPrintable(device);
     NextAnswerIs(R"({"porchlets": [{}], "authorized_porchlets": [], "chimes": null, "mounto_cams": []})");
-    EXPECT_THROW(Await(Devices->List()), Exception);
-    EXPECT_FALSE(Log.Contains("Exception in porchlet list"));
+    EXPECT_TRUE(Await(Devices->List()).empty());
+    EXPECT_TRUE(Log.Contains("error PevraDeviceService: Exception in porchlet list"));
 }
 
 TEST_F(DeviceListTest, AFailedRequestIsLoggedAndGivesNoDevices)

@@ -66,12 +66,15 @@ TEST_F(HistoryTest, AFailedRequestGivesNoEntriesExceptForOneDevicesRecentHistory
         EXPECT_EQ(Log.Count("error PevraDeviceService: " + message), Failures().size());
 }
 
-TEST_F(HistoryTest, AMalformedEntryIsNeverSkipped)
+TEST_F(HistoryTest, AMalformedEntryIsNeverSkippedButLeavesThePageEmpty)
 {
     for (const auto* answer : {"[{}, 7]", R"([{"id": "seven"}])"}) {
         NextAnswerIs(answer);
-        EXPECT_THROW(Await(Devices->PagedHistory(30, std::nullopt)), Exception);
+        EXPECT_TRUE(Await(Devices->PagedHistory(30, std::nullopt)).empty());
+        NextAnswerIs(answer);
+        EXPECT_THROW(Await(Devices->History(101)), Exception);
     }
+    EXPECT_EQ(Log.Count("error PevraDeviceService: Exception pulling history"), 2);
 }
 
 } // namespace

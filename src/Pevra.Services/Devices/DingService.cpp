@@ -39,16 +39,25 @@ Task<Media> DingService::Recording(quint64 id)
     return RequestMedia({"GET", RecordingUri(id)});
 }
 
+// Both are read by the poll and on a notification, with nobody to tell of an answer that cannot be read.
 Task<std::vector<Ding>> DingService::Active()
 {
-    const auto answer = co_await OrLogged(RequestArray(Query("GET", "dings/active")), "Unable to get active dings");
-    co_return Read::Objects(answer.value_or(Json::array()), ReadDing);
+    try {
+        co_return Read::Objects(co_await RequestArray(Query("GET", "dings/active")), ReadDing);
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to get active dings");
+    }
+    co_return {};
 }
 
 Task<std::optional<Ding>> DingService::Get(quint64 id)
 {
-    const auto answer = co_await OrLogged(RequestObject(Query("GET", Format("dings/{0}", id))), "Unable to get ding");
-    co_return answer ? std::optional(ReadDing(*answer)) : std::nullopt;
+    try {
+        co_return ReadDing(co_await RequestObject(Query("GET", Format("dings/{0}", id))));
+    } catch (const std::exception& error) {
+        _log.Error(error, "Unable to get ding");
+    }
+    co_return std::nullopt;
 }
 
 Task<bool> DingService::Delete(quint64 id)

@@ -14,15 +14,19 @@ PevraDeviceService::PevraDeviceService(std::shared_ptr<IConfigurationService> co
 
 Task<std::vector<std::shared_ptr<PevraDevice>>> PevraDeviceService::List()
 {
-    std::vector<std::shared_ptr<PevraDevice>> devices;
-    const auto answer = co_await OrLogged(RequestObject(Query("GET", "pevra_devices")), "Exception in porchlet list");
-    if (!answer)
+    // An answer that cannot be read is no more use than none, and the callers are pages and refreshes.
+    try {
+        const auto answer = co_await RequestObject(Query("GET", "pevra_devices"));
+        std::vector<std::shared_ptr<PevraDevice>> devices;
+        for (const std::string_view group : {"porchlets", "authorized_porchlets", "chimes", "mounto_cams"}) {
+            for (auto& device : Read::Objects(Read::Array(answer, group), group == "chimes" ? ReadChime : ReadPorchlet))
+                devices.push_back(std::make_shared<PevraDevice>(std::move(device)));
+        }
         co_return devices;
-    for (const std::string_view group : {"porchlets", "authorized_porchlets", "chimes", "mounto_cams"}) {
-        for (auto& device : Read::Objects(Read::Array(*answer, group), group == "chimes" ? ReadChime : ReadPorchlet))
-            devices.push_back(std::make_shared<PevraDevice>(std::move(device)));
+    } catch (const std::exception& error) {
+        _log.Error(error, "Exception in porchlet list");
     }
-    co_return devices;
+    co_return {};
 }
 
 Task<std::vector<HistoryEntry>> PevraDeviceService::History()
@@ -87,8 +91,12 @@ Task<> PevraDeviceService::UnsubscribeMotions(qint64 id)
 
 Task<std::vector<HistoryEntry>> PevraDeviceService::_historyOrNothing(HttpRequest request, QString failure)
 {
-    const auto answer = co_await OrLogged(RequestArray(request), failure);
-    co_return Read::Objects(answer.value_or(Json::array()), ReadHistoryEntry);
+    try {
+        co_return Read::Objects(co_await RequestArray(request), ReadHistoryEntry);
+    } catch (const std::exception& error) {
+        _log.Error(error, failure);
+    }
+    co_return {};
 }
 
 } // namespace Pevra
