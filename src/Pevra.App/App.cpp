@@ -44,7 +44,11 @@ App::App(const Kernel::Module& overrides)
     : _kernel({PevraServiceBindings::Load, PevraAppBindings::Load, overrides}), _power(std::make_unique<PowerEvents>())
 {
     CrashReporter::Configure(PEVRA_CRASH_REPORT_ID, DescribeCrash);
-    SetUnhandledFailureHandler([this](const std::exception& error) { Spawn(_onUnhandledException(MessageOf(error))); });
+    SetUnhandledFailureHandler([this](const std::exception& error) {
+        // The dialog tells the user; the log keeps it for whoever is asked to explain it.
+        _log.Error(error, "Unhandled failure shown in the error dialog");
+        Spawn(_onUnhandledException(MessageOf(error)));
+    });
     Connect(_power.get(), &PowerEvents::suspending, this, &App::_onSuspending);
     Connect(_power.get(), &PowerEvents::resuming, this, [] { return Bootstrapper()->Resuming(); });
     _power->EnableDeferrals();

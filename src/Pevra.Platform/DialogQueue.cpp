@@ -25,9 +25,19 @@ void DialogQueue::Clear()
     _showOldest();
 }
 
+std::shared_ptr<void> DialogQueue::Hold()
+{
+    ++_holds;
+    _showOldest();
+    return {nullptr, [](void*) {
+                --Current()._holds;
+                Current()._showOldest();
+            }};
+}
+
 void DialogQueue::_choose(int index)
 {
-    if (_requests.empty())
+    if (_requests.empty() || _holds > 0)
         return;
     const auto answer = _requests.front().Answer;
     _requests.pop_front();
@@ -43,7 +53,7 @@ void DialogQueue::_showOldest()
         Content = dialog.Content;
         Commands = dialog.Commands;
     }
-    IsOpen = !_requests.empty();
+    IsOpen = !_requests.empty() && _holds == 0;
 }
 
 } // namespace Pevra

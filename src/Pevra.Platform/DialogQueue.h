@@ -27,6 +27,8 @@ public:
     Task<int> Add(MessageDialog dialog);
     /// Drops the dialogs of a window that is gone.
     void Clear();
+    /// While the hold lasts, every dialog waits out of sight, the open one too: a call's page must not be covered.
+    [[nodiscard]] std::shared_ptr<void> Hold();
 
 private:
     struct Request
@@ -39,6 +41,7 @@ private:
     void _showOldest();
 
     std::deque<Request> _requests;
+    int _holds = 0;
 };
 
 } // namespace Pevra

@@ -86,6 +86,25 @@ TEST_F(CallPageTest, AQuickAnswerIsNotMutedAgain)
     EXPECT_TRUE(Component->IsMicOn && Component->IsSpeakerOn && Component->MediaElement);
 }
 
+TEST_F(CallPageTest, AnOpenDialogWaitsUntilTheCallIsOverAndAnswerCanBeClickedAtOnce)
+{
+    LaunchSignedIn();
+    ReportUnhandledFailure(Exception(R"(The member "id" of the answer is not a whole number within range)"));
+    ASSERT_TRUE(Sees("Unknown error"));
+    EXPECT_TRUE(Log.Contains("error App: Unhandled failure shown in the error dialog: The member"));
+
+    ASSERT_TRUE(Rings());
+    Click("Answer");
+    EXPECT_TRUE(Eventually([this] { return Component->IsMicOn; }));
+    EXPECT_FALSE(Shows("Unknown error"));
+    Screenshot("call-over-dialog");
+
+    Press(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_TRUE(Sees("Unknown error"));
+    Click("Close");
+}
+
 TEST_F(CallPageTest, TheLowQualityNoticeShowsOnceForOneCheck)
 {
     LaunchSignedIn();

@@ -4,6 +4,7 @@
 #include "Pevra.App/Pages.h"
 #include "Pevra.Contracts/VideoSink.h"
 #include "Pevra.Platform/ApplicationView.h"
+#include "Pevra.Platform/DialogQueue.h"
 #include "Pevra.Toolkit/Deferred.h"
 
 namespace Pevra {
@@ -30,12 +31,14 @@ DingSessionViewModel::DingSessionViewModel(std::shared_ptr<Messenger> messenger,
 void DingSessionViewModel::Initialize(const std::any& parameter)
 {
     std::tie(_ding, _sipSession) = std::any_cast<DingSessionParameter>(parameter);
+    _dialogsHeld = DialogQueue::Current().Hold();
     Spawn(_initialize());
 }
 
 void DingSessionViewModel::Cleanup()
 {
     _stopTimers();
+    _dialogsHeld.reset();
     Spawn(EndAllCalls());
     PevraViewModelBase::Cleanup();
 }

@@ -86,6 +86,8 @@ private:
 
     Ding _ding;
     std::shared_ptr<ISipSession> _sipSession;
+    /// Nothing covers the call: the dialogs wait until its page is left.
+    std::shared_ptr<void> _dialogsHeld;
     QPointer<QObject> _mediaElement;
     InactivityWatch _inactivity{[this] { return Dismiss(true); }};
     Timer _qualityTimer{DingCheckInterval, [this] { return _checkQuality(); }};
