@@ -78,8 +78,8 @@ TEST_F(DeviceListTest, EveryMemberReachesItsField)
 TEST_F(DeviceListTest, MissingSettingsHaveDefaults)
 {
     const auto defaults = [](const auto& flags, const char* liveView) {
-        return FieldsAre(ElementsAre("", "", "", "", ""), testing::Eq(std::nullopt), flags, 0, "", 0, 0, liveView,
-                         false, ChimeType::Mechanical, 0, false);
+        return FieldsAre(ElementsAre(), testing::Eq(std::nullopt), flags, 0, "", 0, 0, liveView, false,
+                         ChimeType::Mechanical, 0, false);
     };
     const auto allOff = ElementsAre(0, 0, 0, 0, 0);
 

@@ -65,5 +65,33 @@ TEST_F(SmartAlertTest, OffersOnlyThePresetsThatTheDeviceHas)
     Screenshot("smart-alert-none");
 }
 
+TEST_F(SmartAlertTest, ADeviceThatSendsNoPresetNamesHasNoChoiceAndKeepsItsProfile)
+{
+    for (const auto& presets : {std::optional<Json>(), std::optional(Json{"", "", ""})}) {
+        auto& settings = SettingsOf(DemoDevice::FrontDoor);
+        if (presets)
+            settings["motion_snooze_presets"] = *presets;
+        else
+            settings.erase("motion_snooze_presets");
+        LaunchWith(DemoDevice::FrontDoor);
+        Open(Pages::SmartAlertPage, Device);
+        EXPECT_TRUE(Sees("offers no smart-alert presets"));
+        for (const auto* control : {"Frequent", "Standard", "Light", "Save"})
+            EXPECT_FALSE(FindAll(control).at(0)->isEnabled()) << control;
+        if (!presets)
+            Screenshot("smart-alert-without-presets");
+        Press(Qt::Key_Return);
+        Quit();
+    }
+    EXPECT_EQ(Cloud.Api.Count(Update), 0);
+    EXPECT_EQ(SettingsOf(DemoDevice::FrontDoor)["motion_snooze_preset_profile"], "standard");
+
+    SettingsOf(DemoDevice::FrontDoor)["motion_snooze_presets"] = {"frequent", ""};
+    LaunchWith(DemoDevice::FrontDoor);
+    Open(Pages::SmartAlertPage, Device);
+    EXPECT_TRUE(FindAll("Frequent").at(0)->isEnabled());
+    EXPECT_FALSE(FindAll("Standard").at(0)->isEnabled());
+}
+
 } // namespace
 } // namespace Pevra::Testing

@@ -69,8 +69,8 @@ void ReadChimeSettings(const Json& json, PevraDeviceSettings& settings)
 
 PevraDeviceSettings ReadSettings(const Json& json, bool isHardWired)
 {
+    // No snooze preset is made up: an empty name would be offered as a choice and sent as the device's profile.
     PevraDeviceSettings settings;
-    settings.MotionSnoozePresets.resize(DefaultListSize);
     settings.MotionZoneFlags.resize(DefaultListSize);
     if (!json.is_object())
         return settings;

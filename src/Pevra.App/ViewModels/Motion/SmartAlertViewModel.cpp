@@ -20,7 +20,8 @@ void SmartAlertViewModel::Initialize(const std::any& parameter)
     const auto& presets = _device->Settings.MotionSnoozePresets;
     const auto position =
         QStringList(presets.begin(), presets.end()).indexOf(_device->Settings.MotionSnoozePresetProfile);
-    PresetCount = static_cast<int>(presets.size());
+    // A nameless preset could only be sent as an empty profile, so the choices end before the first.
+    PresetCount = static_cast<int>(std::ranges::find(presets, QString()) - presets.begin());
     SmartAlertFrequent = position == 0;
     SmartAlertLight = position == 2;
     SmartAlertStandard = !SmartAlertFrequent && !SmartAlertLight;
