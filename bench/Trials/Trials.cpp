@@ -1,6 +1,6 @@
 #include "Trials.h"
 
-#include "Pevra.Sip.Linphone/LinphoneSipService.h"
+#include "Pevra.Toolkit/Exception.h"
 #include "Pevra.Toolkit/Format.h"
 #include "sandbox/Events/DemoHistory.h"
 #include "sandbox/Push/PushRegistrations.h"
@@ -53,8 +53,6 @@ Trials::Trials()
 {
     _world.Start();
     qputenv("PEVRA_DEPLOYMENT", _world.DeploymentFile().toLocal8Bit());
-    DataFolder().mkpath(".");
-    QFile::copy(_world.AuthorityFile(), DataFolder().filePath(LinphoneSipService::RootCaPath));
     _signIn();
 }
 

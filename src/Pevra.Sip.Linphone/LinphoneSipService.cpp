@@ -4,6 +4,7 @@
 
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Files.h"
+#include "Pevra.Platform/TrustedAuthorities.h"
 #include "Pevra.Toolkit/ServiceLocator.h"
 
 #include <QDir>
@@ -23,9 +24,10 @@ QString InDataFolder(const QString& name)
     return QDir(AppFolders::Data()).filePath(name);
 }
 
-QString PackagedPath(const QString& name)
+/// Brought up to date when the engine starts and before every call, since the system may change it at any time.
+QString Authorities()
 {
-    return name == LinphoneSipService::RootCaPath ? "/etc/ssl/certs/ca-certificates.crt" : ":/sip/" + name;
+    return TrustedAuthorities::Refresh(InDataFolder(LinphoneSipService::RootCaPath));
 }
 
 LinphoneSipSession& Ours(const std::shared_ptr<ISipSession>& sipSession)
@@ -57,12 +59,14 @@ Task<std::shared_ptr<ISipSession>> LinphoneSipService::CurrentSession()
 
 Task<std::shared_ptr<ISipSession>> LinphoneSipService::Connect(Ding ding)
 {
+    Authorities();
     const auto session = ServiceLocator::Get<LinphoneSipSession>();
     co_return co_await session->Connect(ding) ? session : nullptr;
 }
 
 Task<std::shared_ptr<ISipSession>> LinphoneSipService::ConnectMultiple(Ding ding)
 {
+    Authorities();
     const auto session = ServiceLocator::Get<LinphoneSipSession>();
     co_return co_await session->ConnectMultiple(ding) ? session : nullptr;
 }
@@ -95,7 +99,7 @@ Task<> LinphoneSipService::Initialize()
             co_return;
         }
         _log.Info("Initializing Linphone...");
-        const auto rootCa = EmbeddedResource(RootCaPath);
+        const auto rootCa = Authorities();
         const auto [config, factoryConfig] = _linphoneRc();
         _linphoneService->Start(rootCa, config, factoryConfig);
     } catch (const std::exception& error) {
@@ -116,7 +120,7 @@ QString LinphoneSipService::EmbeddedResource(const QString& name)
         log.Info("Output stream file already exists: {0}", path);
         return path;
     }
-    const auto content = Files::Read(PackagedPath(name));
+    const auto content = Files::Read(":/sip/" + name);
     if (!content) {
         log.Error("Embedded resource is missing: {0}", name);
         return {};

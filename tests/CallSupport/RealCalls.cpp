@@ -16,7 +16,7 @@ QString TrustSandboxForCalls()
 
 Sandbox::SipPhone& StartDoorbell(Sandbox::World& world)
 {
-    TrustSandboxForCalls();
+    // The application trusts the doorbell by the deployment's authority, which is the sandbox's.
     auto& doorbell = world.Get<Sandbox::Doorbell>();
     doorbell.Start();
     return *doorbell.Phone;

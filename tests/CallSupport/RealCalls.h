@@ -5,7 +5,8 @@
 
 namespace Pevra::Testing {
 
-/// Makes the application trust the sandbox's authority for calls, and gives the path of that certificate.
+/// Writes the sandbox's authority as the file of authorities for calls, for a component that is started without the
+/// application, and gives its path.
 QString TrustSandboxForCalls();
 
 /// From now on, every event of this world leads to a real call. Gives its far end.

@@ -1,8 +1,10 @@
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Files.h"
+#include "Pevra.Platform/TrustedAuthorities.h"
 #include "Pevra.Sip.Linphone/LinphoneSipSession.h"
 #include "ScriptedCallTest.h"
+#include "sandbox/Authority.h"
 
 namespace Pevra::Testing {
 
@@ -32,21 +34,41 @@ protected:
     VideoSink Screen;
 };
 
-TEST_F(SessionTest, InitializationKeepsTheCertificateAndRewritesTheFactoryFile)
+TEST_F(SessionTest, CallsTrustTheSystemsBundleAsItIsNowAndTheDeploymentsAuthority)
 {
     const QDir data(AppFolders::Data());
     const QStringList files{data.filePath(LinphoneSipService::RootCaPath), data.filePath("linphonerc"),
                             data.filePath("linphonerc-factory")};
-    EXPECT_TRUE(Files::Read(LinphoneSipService::EmbeddedResource(LinphoneSipService::RootCaPath))->contains("BEGIN"));
-    Files::Replace(files[0], "ours");
+    const auto bundle = Home.filePath("ca-certificates.crt");
+    const auto systems = Sandbox::Authority::Untrusted().CertificatePem();
+    const auto deployments = Sandbox::Authority::Trusted().CertificatePem();
+    Files::Replace(bundle, systems);
+    qputenv("SSL_CERT_FILE", bundle.toLocal8Bit());
+    const auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
+    // As an older version left it, or a system that has since changed.
+    Files::Replace(files[0], "a copy made once");
     Files::Replace(files[2], "stale");
 
     Await(Sip->Initialize());
     Await(Get<ISipService>()->Initialize());
-
     EXPECT_EQ(Component.StartedWith, files);
-    EXPECT_EQ(Files::Read(files[0]), "ours");
+    auto trusted = Files::Read(files[0]).value();
+    EXPECT_TRUE(trusted.contains(systems) && trusted.contains(deployments));
+    EXPECT_FALSE(trusted.contains("a copy made once"));
     EXPECT_EQ(Files::Read(files[2])->size(), 73);
+
+    // The system drops its authority while the engine runs.
+    Files::Replace(bundle, "# nothing\n");
+    ASSERT_TRUE(Call());
+    trusted = Files::Read(files[0]).value();
+    EXPECT_FALSE(trusted.contains(systems));
+    EXPECT_TRUE(trusted.contains(deployments));
+
+    Cloud.Deployment.erase("extraCaFile");
+    Redeploy();
+    Files::Replace(bundle, "");
+    EXPECT_EQ(TrustedAuthorities::Refresh(files[0]), QString());
+    EXPECT_FALSE(QFile::exists(files[0])) << "Nothing that was trusted before stays trusted";
 }
 
 TEST_F(SessionTest, EveryAddressIsDialledOverTlsAtTheChosenServer)

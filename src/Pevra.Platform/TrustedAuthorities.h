@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// The authorities that calls trust, gathered in one file for the call engine: the system's bundle, which the system's
+/// updates change, and the deployment's own authority.
+namespace Pevra::TrustedAuthorities {
+
+/// Where the system keeps its bundle: $SSL_CERT_FILE, as for every program that uses OpenSSL, else Debian's file.
+QString SystemBundle();
+
+/// Rewrites the file at `path` when the bundle or the deployment's authority has changed since it was written, so
+/// that an authority that the system drops is not trusted any longer. Empty when there is nothing to trust. It does
+/// not fail: what cannot be written is logged.
+QString Refresh(const QString& path);
+
+} // namespace Pevra::TrustedAuthorities
