@@ -176,6 +176,37 @@ TEST_F(CallPageTest, TheFirstPageNeverReplacesACallThatCameWhileTheHistoryWasAwa
     EXPECT_TRUE(IsOnCallPage() && Component->IsInCall());
 }
 
+/// A component that is still starting when the first page is chosen, or that cannot start at all.
+class UnreadyLinphone : public ScriptedLinphone
+{
+public:
+    explicit UnreadyLinphone(bool fails) : _fails(fails) {}
+
+    bool IsInitialized() const override { return false; }
+    void Start(const QString& rootCa, const QString& config, const QString& factory) override
+    {
+        ScriptedLinphone::Start(rootCa, config, factory);
+        if (_fails)
+            throw Pevra::Exception("No sound device");
+    }
+
+private:
+    const bool _fails;
+};
+
+TEST_F(CallPageTest, TheFirstPageShowsWhetherTheCallEngineIsStillStartingOrNeverStarts)
+{
+    SignIn();
+    for (const bool fails : {false, true}) {
+        const auto engine = std::make_shared<UnreadyLinphone>(fails);
+        Overrides = {engine->Binding()};
+        Launch();
+        EXPECT_TRUE(Reaches(Pages::HistoryPage)) << (fails ? "It never starts" : "It is still starting");
+        EXPECT_FALSE(engine->StartedWith.isEmpty());
+        Quit();
+    }
+}
+
 TEST_F(CallPageTest, DiagnosticsWriteOnSaveAndResetTheComponentOnlyForItsOwnSettings)
 {
     Launch();
