@@ -44,7 +44,12 @@ TEST_F(SharedUsersTest, InvitesAndRevokesAfterAConfirmation)
     Click("Delete user");
     Click("Yes");
     Click("sam@example.org");
-    Click("Delete user");
+    // Sam was invited and is not a user yet.
+    EXPECT_TRUE(Sees("Has not accepted your invitation yet"));
+    EXPECT_TRUE(FindAll("Delete user").empty());
+    Screenshot("invitation");
+    Click("Withdraw invitation");
+    EXPECT_TRUE(Sees("Withdraw the invitation to sam@example.org?"));
     Click("Yes");
     EXPECT_TRUE(Sees("Only you use this device"));
 }

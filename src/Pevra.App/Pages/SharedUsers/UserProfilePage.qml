@@ -30,7 +30,7 @@ PevraPage {
             }
         }
         DangerButton {
-            text: Resources.Text("UserProfilePage_Delete")
+            text: Resources.Text(vm.User?.IsPending ? "UserProfilePage_Withdraw" : "UserProfilePage_Delete")
             busy: vm.IsProcessing
             command: vm.DeleteUser
         }
