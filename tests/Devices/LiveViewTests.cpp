@@ -1,6 +1,7 @@
 #include "DeviceScreenTest.h"
 #include "Pevra.App/ViewModels/Settings/DeviceViewModel.h"
 #include "Pevra.Contracts/IIncomingDingAgent.h"
+#include "Pevra.Platform/DialogQueue.h"
 
 namespace Pevra::Testing {
 namespace {
@@ -86,9 +87,30 @@ TEST_F(LiveViewTest, GivesUpAfterThirtySecondsAndCanBeTriedAgain)
     RefuseOnce(Request);
     Click("Try again");
     Dismiss(Refused);
+    EXPECT_FALSE(Shows("has power"));
     EXPECT_EQ(Agent->Interval, 10);
     Click("Try again");
     EXPECT_TRUE(Eventually([&] { return Agent->Interval == 1; }));
+}
+
+TEST_F(LiveViewTest, ACloudOutOfReachIsSaidOnceAndForWhatItIs)
+{
+    for (const bool isOnline : {false, true}) {
+        OpenFor(DemoDevice::FrontDoor);
+        if (isOnline)
+            Cloud.Api.Once(Request, Answer::Close());
+        else
+            Cloud.SetOnline(false);
+        ClickInMenu("Live view");
+        ASSERT_TRUE(Sees("internet connection"));
+        EXPECT_FALSE(Shows("has power"));
+        Settle();
+        EXPECT_FALSE(DialogQueue::Current().IsOpen);
+        Screenshot("live-view-unreachable");
+        Cloud.SetOnline(true);
+        Click("Try again");
+        EXPECT_TRUE(Eventually([&] { return Agent->Interval == 1; }));
+    }
 }
 
 TEST_F(LiveViewTest, LeavingEndsTheWaitAndGivesTheMenuBack)

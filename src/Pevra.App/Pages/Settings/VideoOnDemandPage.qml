@@ -15,7 +15,8 @@ PevraPage {
         visible: vm.IsError
         glyph: Icons.videoOff
         title: Resources.Text("VideoOnDemandPage_Failed")
-        text: Resources.Text("VideoOnDemandPage_Failed_hint")
+        text: vm.IsUnreachable ? Resources.Text("VideoOnDemandPage_Unreachable_hint")
+                               : vm.IsTimedOut ? Resources.Text("VideoOnDemandPage_Failed_hint") : ""
         actionText: Resources.Text("PevraCodeString_Try_again")
         command: vm.Start
     }

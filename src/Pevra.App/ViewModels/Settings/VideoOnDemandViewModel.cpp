@@ -1,6 +1,7 @@
 #include "VideoOnDemandViewModel.h"
 
 #include "Pevra.App/Models/CollapseSidebarRequest.h"
+#include "Pevra.Platform/HttpMessages.h"
 
 namespace Pevra {
 
@@ -34,13 +35,19 @@ void VideoOnDemandViewModel::Cleanup()
 Task<> VideoOnDemandViewModel::_start()
 {
     IsError = false;
+    IsUnreachable = false;
+    IsTimedOut = false;
     IsConnecting = true;
     connect(_incomingDingAgent.get(), &IIncomingDingAgent::HandlingDing, this, &VideoOnDemandViewModel::_onHandlingDing,
             Qt::UniqueConnection);
+    // The device may have heard the request although its answer was lost, so its call is still listened for.
     try {
         co_await _request->Send(_model->Id);
+    } catch (const TransportException&) {
+        // The page says so itself, once.
+        _fail();
+        IsUnreachable = true;
     } catch (const std::exception&) {
-        // The device may have heard the request although its answer was lost, so its call is still listened for.
         _fail();
         throw;
     }
@@ -72,6 +79,7 @@ void VideoOnDemandViewModel::_onTimedOut()
 {
     _stopWaiting();
     _fail();
+    IsTimedOut = true;
     Spawn(LiveViewRequest::ShowUnavailable());
 }
 

@@ -16,6 +16,9 @@ public:
     PEVRA_PROPERTY(QString, DeviceName)
     PEVRA_PROPERTY(bool, IsConnecting)
     PEVRA_PROPERTY(bool, IsError)
+    /// Why it failed: the cloud was out of reach, or the device never called. A refusal says why in its own dialog.
+    PEVRA_PROPERTY(bool, IsUnreachable)
+    PEVRA_PROPERTY(bool, IsTimedOut)
     /// Asks for the live view, also after a failure.
     PEVRA_COMMAND(Start, _start)
 
