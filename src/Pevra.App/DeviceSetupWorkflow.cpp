@@ -3,7 +3,11 @@
 #include "Pages.h"
 #include "Pevra.Models/SetupAttempt.h"
 #include "Pevra.Platform/Frame.h"
+#include "Pevra.Platform/MessageDialog.h"
+#include "Pevra.Platform/NetworkInformation.h"
+#include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Clock.h"
+#include "Pevra.Toolkit/Spawn.h"
 
 #include <algorithm>
 #include <array>
@@ -76,6 +80,13 @@ Exception NotFound(PageType page)
     return Exception("Not found in workflow: " + page.ToString());
 }
 
+/// A user who leaves on the device's own Wi-Fi would find the cloud, and so their devices, out of reach.
+Task<> AdviseRejoiningHome()
+{
+    if (!co_await NetworkInformation::HasInternetAccess())
+        co_await ShowMessage(Resources::Text("DeviceSetupWorkflow_RejoinHomeWifi"));
+}
+
 } // namespace
 
 void DeviceSetupWorkflow::Start(SetupType setupType)
@@ -134,6 +145,7 @@ void DeviceSetupWorkflow::Abort(std::shared_ptr<SetupAttempt>)
 {
     _log.Info("** Workflow abort");
     _frame->Home();
+    Spawn(AdviseRejoiningHome());
 }
 
 void DeviceSetupWorkflow::Complete(std::shared_ptr<SetupAttempt>)

@@ -1,5 +1,7 @@
 #include "PevraAppBindings.h"
 
+#include "Common/LastSeenActivity.h"
+
 #include "Activators/PevraAppActivator.h"
 #include "AppBootstrapper.h"
 #include "BackgroundTaskRegistrar.h"
@@ -27,6 +29,7 @@ void PevraAppBindings::Load(Bindings& bindings)
     bindings.Bind<IActivator, PevraAppActivator>();
     bindings.Bind<ILinkModelService, LinkModelService>();
     bindings.Bind<MainNavigation>(Scope::PerContainer);
+    bindings.Bind<LastSeenActivity>(Scope::PerContainer);
     bindings.Bind<DeviceNavigation>(Scope::PerContainer);
     bindings.Bind<MotionSettingsNavigation>(Scope::PerContainer);
     bindings.Bind<ILinphoneService, LinphoneService>(Scope::PerContainer);

@@ -150,9 +150,11 @@ TEST_F(FailureTest, AChimeThatAnswersRubbishIsResetAndFoundOnTheSecondPass)
     EXPECT_TRUE(Sees("Garden Cabin"));
 }
 
-TEST_F(FailureTest, ADeviceThatSeesNoNetworkOffersToTryAgain)
+TEST_F(FailureTest, LeavingOnTheDevicesWiFiSaysToRejoinAndKeepsTheDevicesInView)
 {
     NewDevice.AccessPoints.clear();
+    LaunchSignedIn();
+    ASSERT_TRUE(Sees("Learn more"));
     Cloud.Run({"join-wifi", "doorbell"});
     OpenWizardAt(Pages::SetupProgressPage);
 
@@ -160,7 +162,18 @@ TEST_F(FailureTest, ADeviceThatSeesNoNetworkOffersToTryAgain)
     EXPECT_EQ(Cloud.Device.Count("GET gainspan/system/prov/ap_list"), 10);
     Click("Try Again");
     Click("Cancel set-up");
-    EXPECT_TRUE(Reaches(Pages::HistoryPage));
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    ASSERT_TRUE(Sees("rejoin your home Wi-Fi"));
+    Click("OK");
+    for (const auto* text : {"You are offline", "Front Door", "Add device", "Learn more", "Missed call"})
+        EXPECT_TRUE(Sees(text)) << text;
+    Screenshot("activity-offline-known");
+    Click("Refresh");
+    EXPECT_TRUE(Sees("Front Door"));
+
+    Cloud.Run({"join-wifi", "home"});
+    EXPECT_TRUE(SeesNo("You are offline"));
+    EXPECT_TRUE(Sees("Front Door"));
 }
 
 TEST_F(FailureTest, AListThatWasNeverReadEndsInTheFailureDialog)

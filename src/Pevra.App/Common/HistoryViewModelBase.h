@@ -62,6 +62,9 @@ Q_SIGNALS:
     void selectAllChanged();
 
 protected:
+    /// The list again from its newest entry; a page may refresh more.
+    virtual void _refresh();
+
     void ResetHistory() { History->ResetCollection(); }
     /// Adds the filters that the device can have events for.
     void OfferFiltersFor(const PevraDevice& device);
@@ -76,7 +79,6 @@ private:
 
     void _selectedHistoryEntryChanged(HistoryLoader::Entry entry);
     void _filter(const QString& name);
-    void _refresh();
     void _toggleDisplayMode();
     Task<> _delete();
     Task<> _share();

@@ -23,6 +23,15 @@ PevraPage {
         visible: !vm.NoInternetConnection
         spacing: page.isNarrow ? Theme.spaceM : Theme.spaceL
 
+        Banner {
+            visible: page.vm.IsOffline
+            tone: Theme.Warning
+            glyph: Icons.offline
+            title: Resources.Text("HistoryPage_Offline")
+            text: Resources.Text("HistoryPage_Offline_known")
+            actionText: Resources.Text("PevraCodeString_Try_again")
+            command: page.vm.Load
+        }
         CvrNotification {
             visible: page.vm.ShowNotification
             vm: page.vm

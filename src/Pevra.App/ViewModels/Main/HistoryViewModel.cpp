@@ -12,15 +12,16 @@ HistoryViewModel::HistoryViewModel(std::shared_ptr<Messenger> messenger, std::sh
                                    std::shared_ptr<INotificationService> notificationService,
                                    std::shared_ptr<ISessionService> sessionService,
                                    std::shared_ptr<IUserHardwareService> userHardwareService,
-                                   std::shared_ptr<HistoryLoader> historyLoader, std::shared_ptr<PevraVideos> videos)
+                                   std::shared_ptr<HistoryLoader> historyLoader, std::shared_ptr<PevraVideos> videos,
+                                   std::shared_ptr<LastSeenActivity> lastSeen)
     : HistoryViewModelBase(std::move(messenger), std::move(frame), std::move(dingService), std::move(historyLoader),
                            std::move(videos)),
       _activator(std::move(activator)), _pevraDeviceService(std::move(pevraDeviceService)),
       _notificationService(std::move(notificationService)), _sessionService(std::move(sessionService)),
-      _userHardwareService(std::move(userHardwareService))
+      _userHardwareService(std::move(userHardwareService)), _lastSeen(std::move(lastSeen))
 {
     connect(&_network, &NetworkInformation::networkStatusChanged, this, [this] {
-        if (NoInternetConnection)
+        if (IsOffline)
             Load.Execute();
     });
 }
@@ -40,19 +41,28 @@ Task<> HistoryViewModel::UpdateModels()
     }
 
     const bool isOnline = co_await NetworkInformation::HasInternetAccess();
-    if (!isOnline && !History->IsEmpty())
-        co_return;
     IsLoaded = isOnline;
-    NoInternetConnection = !isOnline;
+    IsOffline = !isOnline;
     _messenger->Send(NetworkConnectivityModel{isOnline});
     if (!isOnline) {
+        // What this page knew, or an earlier one in this run, is still the best there is.
+        _showDevices(_lastSeen->Devices);
+        _showNotice(_lastSeen->Notice);
+        NoInternetConnection = History->IsEmpty() && _lastSeen->Devices.empty();
         HasNoResults = false;
         co_return;
     }
+    NoInternetConnection = false;
 
     co_await _logged(_updateDevices(), "UpdateModels Devices");
     co_await _logged(_updateNotification(), "UpdateModels Notification");
     co_await _logged(_updateHistory(), "UpdateModels history");
+}
+
+void HistoryViewModel::_refresh()
+{
+    HistoryViewModelBase::_refresh();
+    Spawn(_logged(UpdateModels(), "refreshed UpdateModels()"));
 }
 
 Task<> HistoryViewModel::_load()
@@ -92,6 +102,13 @@ Task<> HistoryViewModel::_logged(Task<> step, QString name)
 Task<> HistoryViewModel::_updateDevices()
 {
     const auto devices = co_await _pevraDeviceService->List();
+    if (!devices.empty())
+        _lastSeen->Devices = devices;
+    _showDevices(devices);
+}
+
+void HistoryViewModel::_showDevices(const std::vector<std::shared_ptr<PevraDevice>>& devices)
+{
     if (Devices.IsEmpty()) {
         const auto addTile = std::make_shared<PorchletModel>();
         addTile->IsAddDevice = true;
@@ -111,13 +128,20 @@ Task<> HistoryViewModel::_updateNotification()
 {
     auto hide = qScopeGuard([this] { ShowNotification = false; });
     const auto notice = co_await _notificationService->Get();
-    if (!notice || notice->Message.isEmpty() || notice->NotificationType != "warning")
-        co_return;
     hide.dismiss();
+    _lastSeen->Notice = notice;
+    _showNotice(notice);
+    if (ShowNotification)
+        _messenger->Send(*notice);
+}
+
+void HistoryViewModel::_showNotice(const std::optional<SubscriptionNotification>& notice)
+{
+    ShowNotification = notice && !notice->Message.isEmpty() && notice->NotificationType == "warning";
+    if (!ShowNotification)
+        return;
     NotificationMessage = notice->Message;
     NotificationLink = notice->Url.isEmpty() ? notice->ActionLink : notice->Url;
-    ShowNotification = true;
-    _messenger->Send(*notice);
 }
 
 Task<> HistoryViewModel::_updateHistory()

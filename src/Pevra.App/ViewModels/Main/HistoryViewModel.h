@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pevra.App/Common/HistoryViewModelBase.h"
+#include "Pevra.App/Common/LastSeenActivity.h"
 #include "Pevra.App/Models/PorchletModel.h"
 #include "Pevra.Contracts/IActivator.h"
 #include "Pevra.Contracts/INotificationService.h"
@@ -25,7 +26,9 @@ public:
     PEVRA_PROPERTY(bool, IsLoading, true)
     /// The last refresh found the internet.
     PEVRA_PROPERTY(bool, IsLoaded)
-    /// It did not, and there are no events to show instead.
+    /// It did not: what shows is what was last heard.
+    PEVRA_PROPERTY(bool, IsOffline)
+    /// It did not, and there are neither events nor devices to show instead.
     PEVRA_PROPERTY(bool, NoInternetConnection)
     PEVRA_PROPERTY(bool, ShowNotification)
     PEVRA_PROPERTY(QString, NotificationMessage)
@@ -42,7 +45,8 @@ public:
                      std::shared_ptr<INotificationService> notificationService,
                      std::shared_ptr<ISessionService> sessionService,
                      std::shared_ptr<IUserHardwareService> userHardwareService,
-                     std::shared_ptr<HistoryLoader> historyLoader, std::shared_ptr<PevraVideos> videos);
+                     std::shared_ptr<HistoryLoader> historyLoader, std::shared_ptr<PevraVideos> videos,
+                     std::shared_ptr<LastSeenActivity> lastSeen);
 
     void Cleanup() override;
 
@@ -50,6 +54,7 @@ public:
     Task<> UpdateModels();
 
 private:
+    void _refresh() override;
     Task<> _load();
     void _selectedDeviceChanged(std::shared_ptr<PorchletModel> tile);
     Task<> _followNotification();
@@ -57,7 +62,9 @@ private:
     /// Logs a failure of the step as "Error on " and its name.
     Task<> _logged(Task<> step, QString name);
     Task<> _updateDevices();
+    void _showDevices(const std::vector<std::shared_ptr<PevraDevice>>& devices);
     Task<> _updateNotification();
+    void _showNotice(const std::optional<SubscriptionNotification>& notice);
     Task<> _updateHistory();
 
     Logger _log{"HistoryViewModel"};
@@ -66,6 +73,7 @@ private:
     const std::shared_ptr<INotificationService> _notificationService;
     const std::shared_ptr<ISessionService> _sessionService;
     const std::shared_ptr<IUserHardwareService> _userHardwareService;
+    const std::shared_ptr<LastSeenActivity> _lastSeen;
     NetworkInformation _network;
     Timer _timer{1min, [this] { return _logged(UpdateModels(), "timed UpdateModels()"); }};
 };
