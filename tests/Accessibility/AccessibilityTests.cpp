@@ -199,6 +199,7 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         SCOPED_TRACE(page);
         visit();
         ExpectExposed(controls);
+        Screenshot(QString(page).replace(' ', '-').remove(QRegularExpression("[^-a-z]")));
         Quit();
     }
 }
