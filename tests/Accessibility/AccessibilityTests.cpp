@@ -104,7 +104,8 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
              Type("E-mail", "dana@pevra.example");
              Type("Password", typed);
          },
-         {{"E-mail", "text", {"enabled", "focusable"}, "dana@pevra.example"},
+         {{"Welcome back", "label", {}, "Welcome back"},
+          {"E-mail", "text", {"enabled", "focusable"}, "dana@pevra.example"},
           {"Password", "password text", {"enabled", "focusable"}, QString(typed.size(), u'•')},
           {"Log in", "push button", {"enabled"}}}},
         {"a device's address, before a result is picked",

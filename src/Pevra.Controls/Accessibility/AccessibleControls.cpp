@@ -1,6 +1,8 @@
 #include "AccessibleControls.h"
 
 #include <QQuickItem>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -41,7 +43,15 @@ public:
 
     QString text(int start, int end) const override
     {
+        if (_isLabel())
+            return _plainText().mid(start, end - start);
         return _isPassword() ? _masked().mid(start, end - start) : QAccessibleQuickItem::text(start, end);
+    }
+
+    // Qt Quick counts none in a label, so that a tool that reads it through its text reads nothing.
+    int characterCount() const override
+    {
+        return _isLabel() ? int(_plainText().size()) : QAccessibleQuickItem::characterCount();
     }
 
     // Words and lines of a password would tell where its spaces are.
@@ -67,6 +77,14 @@ public:
     }
 
 private:
+    bool _isLabel() const { return role() == QAccessible::StaticText && item()->inherits("QQuickText"); }
+    QString _plainText() const
+    {
+        const auto text = item()->property("text").toString();
+        const auto format = item()->property("textFormat").toInt();
+        const bool isMarkup = format != Qt::PlainText && (format != Qt::AutoText || Qt::mightBeRichText(text));
+        return isMarkup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    }
     bool _isPassword() const { return role() == QAccessible::EditableText && state().passwordEdit; }
     QString _masked() const { return item()->property("displayText").toString(); }
 
@@ -77,14 +95,15 @@ private:
     }
 };
 
-// Ahead of Qt Quick's own, for the controls and fields only: the web view, for one, has an interface of its own.
+// Ahead of Qt Quick's own, for the controls, fields and labels only: the web view, for one, has an interface of its
+// own.
 QAccessibleInterface* Create(const QString& className, QObject* object)
 {
     Q_UNUSED(className)
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
-    if (!item->inherits("QQuickControl") && !item->inherits("QQuickTextInput"))
+    if (!item->inherits("QQuickControl") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickText"))
         return nullptr;
     return new AccessibleControl(item);
 }
