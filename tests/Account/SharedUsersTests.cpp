@@ -1,4 +1,5 @@
 #include "Pevra.Models/PevraDevice.h"
+#include "Pevra.Platform/DialogQueue.h"
 #include "ScreenSupport/ScreenTest.h"
 #include "sandbox/Devices/Sharing.h"
 
@@ -11,9 +12,8 @@ protected:
     void OpenList()
     {
         LaunchSignedIn();
-        const auto device = std::make_shared<PevraDevice>();
-        device->Id = Sandbox::DemoDevice::FrontDoor;
-        Open(Pages::SharedUsersPage, device);
+        Device->Id = Sandbox::DemoDevice::FrontDoor;
+        Open(Pages::SharedUsersPage, Device);
     }
 
     void Invite(const QString& email)
@@ -21,6 +21,8 @@ protected:
         Type("E-mail", email);
         Press(Qt::Key_Return);
     }
+
+    const std::shared_ptr<PevraDevice> Device = std::make_shared<PevraDevice>();
 };
 
 TEST_F(SharedUsersTest, InvitesAndRevokesAfterAConfirmation)
@@ -73,15 +75,27 @@ TEST_F(SharedUsersTest, AMalformedOrRefusedInvitationShowsTheHintAndIsSentOnce)
     EXPECT_TRUE(Log.Contains("Exception adding shared user"));
 }
 
-TEST_F(SharedUsersTest, AListThatCannotBeReadSaysSoAndCanBeTriedAgain)
+TEST_F(SharedUsersTest, AListThatCannotBeReadSaysSoWithoutADialogAndCanBeTriedAgain)
 {
-    Cloud.Api.Once("GET porchlets/{id}/authorizations", Answer::Error(500, "Try later"));
+    const std::pair<const char*, Answer> failures[]{
+        {"GET porchlets/{id}/authorizations", Answer::Error(500, "Try later")},
+        {"GET porchlets/{id}/authorizations", Answer::Text(R"([7, {"id": "one"}])")},
+        {"GET porchlets/{id}/authorizations", Answer::Text("<html><body>Bad gateway</body></html>", 502, "text/html")},
+        {"GET invitations/pending", Answer::Text(R"([{"id": 3, "invited_email": "a@b.example"})")},
+        {"GET invitations/pending", Answer::Text("")},
+    };
     OpenList();
-    EXPECT_TRUE(Sees("Try later"));
-    Click("Close");
-    EXPECT_EQ(Cloud.Api.Count("GET invitations/pending"), 0);
-    Click("Try again");
-    EXPECT_TRUE(Sees("Only you use this device"));
+    for (const auto& [route, failure] : failures) {
+        Cloud.Api.Once(route, failure);
+        Open(Pages::SharedUsersPage, Device);
+        EXPECT_TRUE(Sees("The list could not be loaded")) << route;
+        EXPECT_FALSE(DialogQueue::Current().IsOpen) << DialogQueue::Current().Content->toStdString();
+        if (failure.Status == 500)
+            Screenshot("shared-users-failed");
+        Click("Try again");
+        EXPECT_TRUE(Sees("Only you use this device"));
+    }
+    EXPECT_EQ(Log.Count("error SharedUsersViewModel: Unable to list the users of the device"), std::size(failures));
 }
 
 } // namespace

@@ -21,9 +21,14 @@ Task<> SharedUsersViewModel::_refresh()
 {
     const auto loading = Busy(IsLoading);
     const auto toItem = [](const auto& user) { return std::make_shared<SharedUserModel>(user); };
-    AuthorizedUsers = Map(co_await _userService->AuthorizedUsers(_device->Id), toItem);
-    PendingUsers = Map(co_await _userService->PendingUsers(), toItem);
-    IsLoaded = true;
+    try {
+        AuthorizedUsers = Map(co_await _userService->AuthorizedUsers(_device->Id), toItem);
+        PendingUsers = Map(co_await _userService->PendingUsers(), toItem);
+        IsLoaded = true;
+    } catch (const std::exception& error) {
+        // The page says that the list could not be had, and offers to try again.
+        _log.Error(error, "Unable to list the users of the device");
+    }
 }
 
 void SharedUsersViewModel::_addUser()

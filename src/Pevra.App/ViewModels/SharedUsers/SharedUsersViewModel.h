@@ -4,6 +4,7 @@
 #include "Pevra.App/Models/SharedUserModel.h"
 #include "Pevra.Contracts/IUserService.h"
 #include "Pevra.Models/PevraDevice.h"
+#include "Pevra.Toolkit/Logger.h"
 
 namespace Pevra {
 
@@ -33,6 +34,7 @@ private:
     void _addUser();
     void _showUser(std::shared_ptr<SharedUserModel> user);
 
+    const Logger _log{"SharedUsersViewModel"};
     const std::shared_ptr<IUserService> _userService;
     std::shared_ptr<PevraDevice> _device;
 };
