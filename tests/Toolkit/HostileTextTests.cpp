@@ -96,7 +96,7 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
 
 TEST_F(HostileTextTest, MaskingTakesTimeProportionalToTheText)
 {
-    const auto password = QString("p").repeated(21'500);
+    const auto password = QString("p").repeated(100'000);
     const QString cases[] = {
         "<network><password>" + password + "</password></network>",
         "<password>" + Repeated("<![CDATA[x]]>", 2'000'000) + "</password>",
