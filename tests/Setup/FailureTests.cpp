@@ -79,6 +79,10 @@ TEST_F(FailureTest, AWrongPasswordLeadsThroughTroubleshootingToASecondPassThatWo
     Click("The light is spinning");
     Click("Open Wi-Fi settings");
     ASSERT_TRUE(Reaches(Pages::NetworkSetupPage));
+    // The device kept the reason why the first pass failed.
+    EXPECT_TRUE(Sees(QString("could not join \"") + Sandbox::NetworkManager::HomeNetwork +
+                     "\": it says the Wi-Fi password was wrong"));
+    Screenshot("SecondPass");
     Click(Sandbox::NetworkManager::HomeNetwork);
     Type("Wi-Fi password", Sandbox::NewDevice::WifiPassword);
     Press(Qt::Key_Return);

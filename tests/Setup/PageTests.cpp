@@ -145,20 +145,29 @@ TEST_F(WizardPageTest, ShowsTheSignalOfEachNetworkAndTakesWepSettings)
 
 TEST_F(WizardPageTest, InvitesEveryUsableAddressAndStaysUntilAllAre)
 {
+    constexpr auto Invalid = "This address is not valid";
     Attempt->DeviceId = Sandbox::DemoDevice::Backyard;
     OpenWizardAt(Pages::SetupAddUserPage);
+    EXPECT_TRUE(FindAll("Remove E-mail").empty());
     Click("Add another person");
-    EXPECT_TRUE(Sees("An address is not valid"));
+    EXPECT_TRUE(Sees(Invalid));
     Type("E-mail", "ann@example.com");
+    EXPECT_TRUE(SeesNo(Invalid));
     Click("Add another person");
     Type("E-mail 2", "bob");
     Click("Send invitations");
-    ASSERT_TRUE(Eventually(
-        [&] { return Shows("An address is not valid") && !Find("Send invitations")->property("busy").toBool(); }));
+    ASSERT_TRUE(Eventually([&] { return Shows(Invalid) && !Find("Send invitations")->property("busy").toBool(); }));
     Screenshot("Invitations");
     EXPECT_EQ(Cloud.Api.Count("POST invitations"), 1);
 
+    // A bad address that is cleared is no longer wrong, and a row that is not wanted can go.
+    Type("E-mail 2", "");
+    EXPECT_TRUE(SeesNo(Invalid));
     Type("E-mail 2", "bob@example.com");
+    Click("Add another person");
+    Type("E-mail 3", "eve");
+    Click("Remove E-mail 3");
+    EXPECT_TRUE(SeesNo("eve"));
     Click("Send invitations");
     EXPECT_TRUE(Reaches(Pages::SetupCompletePage));
     EXPECT_EQ(Cloud.Api.Count("POST invitations"), 3);

@@ -51,7 +51,12 @@ protected:
         Click("Save");
         ASSERT_TRUE(Sees("Please fill out all fields before continuing"));
         Click("Close");
+        // The field that is missing says so; examples are hints, not values.
+        EXPECT_EQ(FindAll("A fixed address needs this").size(), 1u);
+        EXPECT_TRUE(Find("Gateway")->property("text").toString().isEmpty());
+        Screenshot("FixedAddressMissing");
         Type("Gateway", "10.0.0.1");
+        EXPECT_TRUE(SeesNo("A fixed address needs this"));
         Choose("Save");
     }
 

@@ -26,25 +26,29 @@ SetupPage {
 
         FormField {
             label: Resources.Text("AdvancedNetworkPage_IpAddress")
-            placeholderText: "192.168.1.50"
+            hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.50")
+            feedback: vm.MissingFields.includes("IpAddress") ? Resources.Text("AdvancedNetworkPage_Required") : ""
             text: vm.IpAddress
             onTextEdited: vm.IpAddress = text
         }
         FormField {
             label: Resources.Text("AdvancedNetworkPage_SubnetMask")
-            placeholderText: "255.255.255.0"
+            hint: Resources.Text("AdvancedNetworkPage_Example", "255.255.255.0")
+            feedback: vm.MissingFields.includes("SubnetMask") ? Resources.Text("AdvancedNetworkPage_Required") : ""
             text: vm.SubnetMask
             onTextEdited: vm.SubnetMask = text
         }
         FormField {
             label: Resources.Text("AdvancedNetworkPage_Gateway")
-            placeholderText: "192.168.1.1"
+            hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.1")
+            feedback: vm.MissingFields.includes("Gateway") ? Resources.Text("AdvancedNetworkPage_Required") : ""
             text: vm.Gateway
             onTextEdited: vm.Gateway = text
         }
         FormField {
             label: Resources.Text("AdvancedNetworkPage_DnsServer")
-            placeholderText: "192.168.1.1"
+            hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.1")
+            feedback: vm.MissingFields.includes("DnsServer") ? Resources.Text("AdvancedNetworkPage_Required") : ""
             text: vm.DnsServer
             onTextEdited: vm.DnsServer = text
         }

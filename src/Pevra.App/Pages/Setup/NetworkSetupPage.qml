@@ -6,6 +6,12 @@ SetupPage {
     question: Resources.Text("NetworkSetupPage_Question")
     explanation: Resources.Text("NetworkSetupPage_Explanation")
 
+    Banner {
+        visible: text !== ""
+        tone: Theme.Warning
+        text: vm.DeviceReport
+    }
+
     RowGroup {
         visible: !vm.WirelessNetworks.IsEmpty
 

@@ -3,7 +3,6 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
-    maximumWidth: 560
     question: Resources.Text("PhysicalInstallPage_Question")
     explanation: Resources.Text("PhysicalInstallPage_Explanation")
 

@@ -19,20 +19,38 @@ SetupPage {
         Repeater {
             model: vm.PendingUsers
 
-            FormField {
+            RowLayout {
+                id: row
+
                 required property int index
                 required property var modelData
 
-                label: Resources.Text("PevraCodeString_Email") + (index > 0 ? " " + (index + 1) : "")
-                inputMethodHints: Qt.ImhEmailCharactersOnly
-                text: modelData.InvitedEmail
-                onTextEdited: modelData.InvitedEmail = text
-                submitCommand: vm.AddUser
+                spacing: Theme.spaceS
 
-                FocusControl { when: vm.CanAddSharedUsers }
+                FormField {
+                    id: address
+
+                    label: Resources.Text("PevraCodeString_Email") + (row.index > 0 ? " " + (row.index + 1) : "")
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                    text: row.modelData.InvitedEmail
+                    feedback: row.modelData.IsInvalid ? Resources.Text("SetupAddUserPage_Invalid") : ""
+                    onTextEdited: row.modelData.InvitedEmail = text
+                    submitCommand: vm.AddUser
+
+                    FocusControl { when: vm.CanAddSharedUsers }
+                }
+                IconButton {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: address.topInset
+                    visible: vm.PendingUsers.Count > 1
+                    size: Theme.controlHeight
+                    glyph: Icons.close
+                    text: Resources.Text("SetupAddUserPage_Remove", address.label)
+                    command: vm.RemoveRow
+                    commandParameter: row.index
+                }
             }
         }
-        FeedbackText { text: vm.EmailIsValid ? "" : Resources.Text("SetupAddUserPage_Invalid") }
         LinkButton {
             glyph: Icons.plus
             text: Resources.Text("SetupAddUserPage_AddAnother")

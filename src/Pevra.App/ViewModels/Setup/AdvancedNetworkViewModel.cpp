@@ -15,12 +15,33 @@ void AdvancedNetworkViewModel::Initialize(const std::any& parameter)
     SubnetMask = Model->SubnetMask;
     Gateway = Model->Gateway;
     DnsServer = Model->DnsServer;
+    for (auto* field : {&IpAddress, &SubnetMask, &Gateway, &DnsServer}) {
+        field->OnChanged([this] {
+            if (!MissingFields->isEmpty())
+                MissingFields = _missing();
+        });
+    }
+    IsStatic.OnChanged([this] { MissingFields = QStringList(); });
+}
+
+QStringList AdvancedNetworkViewModel::_missing() const
+{
+    QStringList missing;
+    if (!IsStatic)
+        return missing;
+    const std::pair<const char*, const Property<QString>*> fields[] = {
+        {"IpAddress", &IpAddress}, {"SubnetMask", &SubnetMask}, {"Gateway", &Gateway}, {"DnsServer", &DnsServer}};
+    for (const auto& [name, field] : fields) {
+        if (field->Get().trimmed().isEmpty())
+            missing << name;
+    }
+    return missing;
 }
 
 Task<> AdvancedNetworkViewModel::_save()
 {
-    const auto isBlank = [](const QString& text) { return text.trimmed().isEmpty(); };
-    if (IsStatic && std::ranges::any_of(QStringList{IpAddress, SubnetMask, Gateway, DnsServer}, isBlank)) {
+    MissingFields = _missing();
+    if (!MissingFields->isEmpty()) {
         co_await MessageDialog{
             Resources::Text("AdvancedNetworkViewModel__save_Please_fill_out_all_fields_before_continuing")}
             .Show();

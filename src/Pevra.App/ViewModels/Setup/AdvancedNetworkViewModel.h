@@ -16,6 +16,8 @@ public:
     PEVRA_PROPERTY(QString, SubnetMask)
     PEVRA_PROPERTY(QString, Gateway)
     PEVRA_PROPERTY(QString, DnsServer)
+    /// The names of the fields above that a fixed address still needs, from the Save that found them blank on.
+    PEVRA_PROPERTY(QStringList, MissingFields)
     PEVRA_COMMAND(Save, _save)
 
     using SetupViewModelBase::SetupViewModelBase;
@@ -24,6 +26,7 @@ public:
 
 private:
     Task<> _save();
+    QStringList _missing() const;
 };
 
 } // namespace Pevra

@@ -13,6 +13,8 @@ class NetworkSetupViewModel : public SetupViewModelBase
 public:
     PEVRA_LIST(std::shared_ptr<WirelessNetworkModel>, WirelessNetworks)
     PEVRA_OBJECT(WirelessNetworkModel, SelectedWirelessNetwork)
+    /// What the device says went wrong with the network that an earlier pass gave it; empty when nothing did.
+    PEVRA_PROPERTY(QString, DeviceReport)
     /// Takes the chosen item.
     PEVRA_COMMAND(WirelessNetworkChanged, _choose)
 

@@ -17,7 +17,7 @@ void SetupAddUserViewModel::Initialize(const std::any& parameter)
     SetupViewModelBase::Initialize(parameter);
     if (!Model)
         return;
-    PendingUsers.Add(std::make_shared<InvitationRow>());
+    _addRow();
     Spawn(_checkCanAddSharedUsers());
 }
 
@@ -41,9 +41,11 @@ void SetupAddUserViewModel::_addAnother()
 {
     if (IsInviting)
         return;
-    EmailIsValid = IsEmailAddress(PendingUsers.Items().back()->InvitedEmail);
+    const auto& last = PendingUsers.Items().back();
+    last->IsInvalid = !IsEmailAddress(last->InvitedEmail);
+    _refreshValidity();
     if (EmailIsValid)
-        PendingUsers.Add(std::make_shared<InvitationRow>());
+        _addRow();
 }
 
 Task<> SetupAddUserViewModel::_addUser()
@@ -52,14 +54,38 @@ Task<> SetupAddUserViewModel::_addUser()
         co_return;
     const auto finishing = KeepAlive();
     const auto inviting = Busy(IsInviting);
-    EmailIsValid = true;
-    for (const auto& row : PendingUsers) {
+    // A copy, since a row may be taken out while an invitation is under way.
+    for (const auto rows = PendingUsers.Items(); const auto& row : rows) {
         const QString email = row->InvitedEmail;
-        if (!email.isEmpty() && !(IsEmailAddress(email) && co_await _userService->Invite(Model->DeviceId, email)))
-            EmailIsValid = false;
+        row->IsInvalid =
+            !email.isEmpty() && !(IsEmailAddress(email) && co_await _userService->Invite(Model->DeviceId, email));
     }
+    _refreshValidity();
     if (EmailIsValid && !IsRetired())
         Workflow->MoveNext(Pages::SetupAddUserPage, Model);
+}
+
+void SetupAddUserViewModel::_removeRow(int index)
+{
+    if (IsInviting || PendingUsers.Count() < 2 || index < 0 || index >= PendingUsers.Count())
+        return;
+    PendingUsers.RemoveAt(index);
+    _refreshValidity();
+}
+
+void SetupAddUserViewModel::_addRow()
+{
+    const auto row = std::make_shared<InvitationRow>();
+    row->InvitedEmail.OnChanged([this, row = row.get()] {
+        row->IsInvalid = false;
+        _refreshValidity();
+    });
+    PendingUsers.Add(row);
+}
+
+void SetupAddUserViewModel::_refreshValidity()
+{
+    EmailIsValid = std::ranges::none_of(PendingUsers, [](const auto& row) { return row->IsInvalid.Get(); });
 }
 
 } // namespace Pevra

@@ -14,6 +14,8 @@ class InvitationRow : public ObservableObject
 
 public:
     PEVRA_PROPERTY(QString, InvitedEmail)
+    /// The address is unusable, or its invitation failed; editing it clears this.
+    PEVRA_PROPERTY(bool, IsInvalid)
 };
 
 /// Lets the owner of the new device invite others to it; anyone else is led past.
@@ -31,6 +33,8 @@ public:
     /// Invites everyone who is listed, which may be nobody, and moves on.
     PEVRA_COMMAND(AddUser, _addUser)
     PEVRA_COMMAND(AddAnother, _addAnother)
+    /// Takes out the row at this index, unless it is the only one.
+    PEVRA_COMMAND(RemoveRow, _removeRow)
 
     SetupAddUserViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
                           std::shared_ptr<IDeviceSetupWorkflow> workflow, std::shared_ptr<IUserService> userService,
@@ -42,6 +46,9 @@ private:
     Task<> _checkCanAddSharedUsers();
     void _addAnother();
     Task<> _addUser();
+    void _removeRow(int index);
+    void _addRow();
+    void _refreshValidity();
 
     Logger _log{"SetupAddUserViewModel"};
     const std::shared_ptr<IUserService> _userService;

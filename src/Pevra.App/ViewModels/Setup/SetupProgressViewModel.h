@@ -12,7 +12,8 @@ class SetupProgressViewModel : public SetupViewModelBase
     Q_OBJECT
 
 public:
-    PEVRA_PROPERTY(bool, IsProcessing)
+    /// True until the reads have failed, as the page is working from the start.
+    PEVRA_PROPERTY(bool, IsProcessing, true)
     PEVRA_PROPERTY(bool, IsConnecting)
     PEVRA_PROPERTY(bool, IsConnected)
     PEVRA_PROPERTY(bool, IsNetworkListReceived)
