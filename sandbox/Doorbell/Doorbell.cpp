@@ -13,9 +13,10 @@ Doorbell::Doorbell(World& world) : _world(world)
                       std::bind_front(&Doorbell::_raise, this, EventKind::Motion)});
 }
 
-void Doorbell::Start()
+void Doorbell::Start(const SipPhoneOptions& options)
 {
-    _world.Get<Events>().Endpoints = {Phone.emplace().Endpoint()};
+    Phone.reset();
+    _world.Get<Events>().Endpoints = {Phone.emplace(options).Endpoint()};
 }
 
 QString Doorbell::_raise(EventKind kind, const QStringList& arguments)

@@ -12,7 +12,8 @@ public:
     explicit Doorbell(World& world);
 
     /// From now on, events lead to a real call.
-    void Start() override;
+    void Start() override { Start({}); }
+    void Start(const SipPhoneOptions& options);
     /// Exists once started.
     std::optional<SipPhone> Phone;
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -13,6 +14,8 @@
 namespace Pevra::Sandbox {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr auto Configuration = R"(
 module_path /usr/lib/baresip/modules
@@ -36,6 +39,7 @@ video_bitrate 1500000
 module opus.so
 module g722.so
 module g711.so
+module g726.so
 module vp8.so
 module avcodec.so
 module avformat.so
@@ -49,8 +53,8 @@ module_app menu.so
 module_app ctrl_tcp.so
 )";
 
-constexpr auto Account = "<sip:bell@localhost;transport=tls>;regint=0;answermode=auto;mediaenc=srtp;"
-                         "video_codecs={0};audio_codecs={1}\n";
+constexpr auto Account = "<sip:bell@localhost;transport=tls>;regint=0;answermode={0};{1}"
+                         "video_codecs={2};audio_codecs={3}\n";
 
 /// Below the ports that the system hands out by itself, so that nobody takes one before baresip does.
 quint16 FindThreeFreePorts()
@@ -72,7 +76,7 @@ void Write(const QString& path, const QByteArray& contents)
 
 } // namespace
 
-SipPhone::SipPhone(const SipPhoneOptions& options) : _firstPort(FindThreeFreePorts())
+SipPhone::SipPhone(const SipPhoneOptions& options) : _firstPort(FindThreeFreePorts()), _earlyMedia(options.EarlyMedia)
 {
     _writeConfiguration(options);
     QFile log(_folder.filePath("log"));
@@ -107,14 +111,27 @@ CallEndpoint SipPhone::Endpoint() const
 
 void SipPhone::HangUp()
 {
-    const QByteArray command = R"({"command":"hangup"})";
-    _control.write(QByteArray::number(command.size()) + ':' + command + ',');
+    _command("hangup");
+}
+
+void SipPhone::Reinvite()
+{
+    _command("reinvite");
+}
+
+void SipPhone::_command(const QByteArray& command, const QByteArray& parameters)
+{
+    const QByteArray message = R"({"command":")" + command + R"(","params":")" + parameters + R"("})";
+    _control.write(QByteArray::number(message.size()) + ':' + message + ',');
 }
 
 void SipPhone::_writeConfiguration(const SipPhoneOptions& options) const
 {
     Write(_folder.filePath("config"), Format(Configuration, _firstPort, _firstPort + 1, _folder.path()).toUtf8());
-    Write(_folder.filePath("accounts"), Format(Account, options.VideoCodec, options.AudioCodec).toUtf8());
+    const QString answer = options.EarlyMedia > 0ms ? "early" : "auto";
+    const QString encryption = options.Srtp ? "mediaenc=srtp;" : "";
+    Write(_folder.filePath("accounts"),
+          Format(Account, answer, encryption, options.VideoCodec, options.AudioCodec).toUtf8());
     Write(_folder.filePath("identity.pem"), options.Certificate.Pem());
     QFile::copy(":/sandbox/Porch.mp4", _folder.filePath("porch.mp4"));
 }
@@ -135,7 +152,10 @@ void SipPhone::_readMessages()
 void SipPhone::_onEvent(const Json& event)
 {
     const auto type = event.value("type", "");
-    if (type == "CALL_ESTABLISHED") {
+    if (type == "CALL_RTPESTAB" && _earlyMedia > 0ms && _answering.insert(event.value("id", "")).second) {
+        // Its media flows before it answers, and it reports no other start of a call that it has not answered.
+        QTimer::singleShot(_earlyMedia, this, [this] { _command("accept"); });
+    } else if (type == "CALL_ESTABLISHED") {
         _calls.insert(event.value("id", ""));
         _caller = event.value("peeruri", QString());
     } else if (type == "CALL_CLOSED") {

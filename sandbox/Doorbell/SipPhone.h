@@ -13,9 +13,14 @@ namespace Pevra::Sandbox {
 struct SipPhoneOptions
 {
     Identity Certificate = Authority::Trusted().Localhost();
-    /// The one codec of each kind that it accepts: "VP8" or "H264"; "opus/48000/2", "G722/16000/1" or "PCMU/8000/1".
+    /// The codecs that it accepts, in its order of preference: "VP8", "H264"; "opus/48000/2", "G722/16000/1",
+    /// "PCMU/8000/1", "PCMA/8000/1", or any other that baresip knows, joined by commas.
     QString VideoCodec = "VP8";
     QString AudioCodec = "opus/48000/2";
+    /// Encrypts the media when the caller offers to, or never.
+    bool Srtp = true;
+    /// Sends its picture and tone before it answers, which it then does after this long.
+    std::chrono::milliseconds EarlyMedia{0};
 };
 
 /// A baresip process that answers every call over TLS by itself, with a clip of a porch and a tone.
@@ -35,19 +40,24 @@ public:
     std::vector<double> HeardLevels;
 
     void HangUp();
+    /// Offers the call's media anew, as some devices do when their network changes.
+    void Reinvite();
 
 private:
     void _writeConfiguration(const SipPhoneOptions& options) const;
+    void _command(const QByteArray& command, const QByteArray& parameters = {});
     void _readMessages();
     void _onEvent(const Json& event);
 
     const QTemporaryDir _folder;
     /// It takes commands on this port, and listens for plain SIP on the next and for TLS on the one after.
     const quint16 _firstPort;
+    const std::chrono::milliseconds _earlyMedia;
     QProcess _process;
     QTcpSocket _control;
     QByteArray _unread;
     std::set<std::string> _calls;
+    std::set<std::string> _answering;
     QString _caller;
 };
 
