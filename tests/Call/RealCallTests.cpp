@@ -1,38 +1,24 @@
 #include "CallScreenTest.h"
 
-#include <QProcess>
-
 #include <cmath>
 
 namespace Pevra::Testing {
 
 namespace {
 
-constexpr double SilenceDb = -60;
+using Sandbox::SipPhoneOptions;
 
-/// A program that runs for as long as this object lives.
-class Background : public QProcess
+struct DoorbellCase
 {
-public:
-    explicit Background(const QString& command) { startCommand(command); }
-
-    ~Background() override
-    {
-        kill();
-        waitForFinished();
-    }
+    const char* Name;
+    SipPhoneOptions Options;
+    /// Dialled after an endpoint that does not answer.
+    bool IsSecond = false;
 };
 
-/// How loud the next half second on the desktop's speaker is, in dB below full scale.
-double SpeakerLevel()
+void PrintTo(const DoorbellCase& doorbell, std::ostream* out)
 {
-    constexpr int samples = 4000;
-    Background recorder("parec --device=speaker.monitor --rate=8000 --channels=1 --format=s16le --latency-msec=50");
-    EXPECT_TRUE(Eventually([&] { return recorder.bytesAvailable() >= 2 * samples; }));
-    std::vector<qint16> sound(samples);
-    recorder.read(reinterpret_cast<char*>(sound.data()), 2 * samples);
-    const auto [lowest, highest] = std::ranges::minmax(sound);
-    return 20 * std::log10(std::max({-lowest, +highest, 1}) / 32768.0);
+    *out << doorbell.Name;
 }
 
 } // namespace
@@ -41,6 +27,8 @@ double SpeakerLevel()
 class RealCallTest : public CallScreenTest
 {
 protected:
+    explicit RealCallTest(const SipPhoneOptions& options = {}) : Doorbell(StartDoorbell(Cloud, options)) {}
+
     static bool PictureMoves()
     {
         return ShowsMovingPicture(*Find("mediaElement")->property("sink").value<VideoSink*>());
@@ -53,33 +41,102 @@ protected:
         return Eventually([this] { return !Doorbell.HeardLevels.empty(); }) ? Doorbell.HeardLevels.back() : NAN;
     }
 
-    Sandbox::SipPhone& Doorbell = StartDoorbell(Cloud);
+    Sandbox::SipPhone& Doorbell;
 };
 
-TEST_F(RealCallTest, NothingIsHeardAtEitherEndUntilTheAnswerAndEachMuteWorks)
+/// Doorbells that are not ours differ in what they speak, and in when they start to send.
+class ADoorbellCall : public RealCallTest, public testing::WithParamInterface<DoorbellCase>
+{
+protected:
+    ADoorbellCall() : RealCallTest(GetParam().Options) {}
+
+    /// Listens at both ends for a while, and tells whether either heard anything.
+    testing::AssertionResult StaysSilent(std::chrono::milliseconds length)
+    {
+        Doorbell.HeardLevels.clear();
+        const double speaker = SpeakerLevel(length);
+        // It measures nothing before it has answered, and then what the microphone could send is nothing at all.
+        if (Doorbell.HeardLevels.empty() && !Eventually([this] { return !Doorbell.HeardLevels.empty(); }, 1s)) {
+            if (OwnSoundStreams("source-outputs") > 0)
+                return testing::AssertionFailure()
+                       << "The microphone is open, and the doorbell does not say what it hears";
+            Doorbell.HeardLevels.push_back(-INFINITY);
+        }
+        const double doorbell = std::ranges::max(Doorbell.HeardLevels);
+        if (speaker < SilenceDb && doorbell < SilenceDb)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "The speaker played " << speaker << " dB, the doorbell heard " << doorbell << " dB";
+    }
+
+    /// Whether a switch shows this state, whether or not it can be used.
+    static bool Shows(const char* control, bool isOn)
+    {
+        const auto switches = FindAll(control);
+        return !switches.empty() && switches.front()->property("isOn").toBool() == isOn;
+    }
+};
+
+TEST_P(ADoorbellCall, IsSilentAtBothEndsUntilTheAnswerAndThenAsTheOwnerChooses)
 {
     const Background voice("pacat --device=microphone --volume=30000 --latency-msec=50 /dev/urandom");
+    if (GetParam().IsSecond)
+        Events.Endpoints.insert(Events.Endpoints.begin(), {"sip:bell@localhost:9"});
     LaunchSignedIn();
     ASSERT_TRUE(Rings());
+
+    // Early media comes before the picture, and a refused offer is made again unencrypted.
+    EXPECT_TRUE(StaysSilent(2s));
     ASSERT_TRUE(PictureMoves());
-    EXPECT_TRUE(Sees("Front Door"));
-    EXPECT_LT(SpeakerLevel(), SilenceDb);
+    EXPECT_TRUE(StaysSilent(2s));
+    EXPECT_TRUE(Shows("Microphone", false) && Shows("Speaker", false));
+    EXPECT_EQ(OwnSoundStreams("source-outputs"), 0) << "The microphone is not even opened";
+    EXPECT_EQ(OwnSoundStreams("sink-inputs"), 0);
     Screenshot("call-ringing");
-    ASSERT_TRUE(Eventually([this] { return Doorbell.HeardLevels.size() >= 3; }));
-    EXPECT_THAT(Doorbell.HeardLevels, testing::Each(testing::Lt(SilenceDb)));
 
     Click("Answer");
     EXPECT_TRUE(Eventually([this] { return DoorbellLevel() > SilenceDb; }));
     EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; }));
+    EXPECT_TRUE(Shows("Microphone", true) && Shows("Speaker", true));
     Screenshot("call-answered");
 
     Click("Speaker");
     EXPECT_TRUE(Eventually([] { return SpeakerLevel() < SilenceDb; }));
     EXPECT_TRUE(Eventually([this] { return DoorbellLevel() > SilenceDb; }));
+    EXPECT_EQ(OwnSoundStreams("sink-inputs"), 0);
+    EXPECT_TRUE(Shows("Microphone", true) && Shows("Speaker", false));
     Click("Speaker");
     Click("Microphone");
     EXPECT_TRUE(Eventually([this] { return DoorbellLevel() < SilenceDb; }));
     EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; }));
+    EXPECT_EQ(OwnSoundStreams("source-outputs"), 0);
+    EXPECT_TRUE(Shows("Microphone", false) && Shows("Speaker", true));
+    Click("Microphone");
+    EXPECT_TRUE(Eventually([this] { return DoorbellLevel() > SilenceDb; }));
+
+    Click("Hang up");
+    EXPECT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
+    EXPECT_TRUE(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }));
+    EXPECT_LT(SpeakerLevel(), SilenceDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ADoorbellCall,
+    testing::Values(
+        DoorbellCase{"OpusSrtpVp8", {}},
+        DoorbellCase{"G711H264Plain", {.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1,PCMA/8000/1", .Srtp = false}},
+        DoorbellCase{"G722Vp8", {.AudioCodec = "G722/16000/1"}},
+        DoorbellCase{"PcmaEarlyMedia", {.AudioCodec = "PCMA/8000/1", .Srtp = false, .EarlyMedia = 4s}},
+        DoorbellCase{"G711H264PlainSecond", {.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1", .Srtp = false}, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RealCallTest, AnsweredCallIsZoomedAndReported)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(Rings());
+    ASSERT_TRUE(PictureMoves());
+    Click("Answer");
 
     Click("Zoom");
     const auto* video = Find("mediaElement");

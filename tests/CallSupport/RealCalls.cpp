@@ -3,7 +3,10 @@
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Files.h"
 #include "Pevra.Sip.Linphone/LinphoneSipService.h"
+#include "Pevra.Toolkit/Format.h"
 #include "Support/Waiting.h"
+
+#include <cmath>
 
 namespace Pevra::Testing {
 
@@ -14,12 +17,34 @@ QString TrustSandboxForCalls()
     return path;
 }
 
-Sandbox::SipPhone& StartDoorbell(Sandbox::World& world)
+Sandbox::SipPhone& StartDoorbell(Sandbox::World& world, const Sandbox::SipPhoneOptions& options)
 {
     // The application trusts the doorbell by the deployment's authority, which is the sandbox's.
     auto& doorbell = world.Get<Sandbox::Doorbell>();
-    doorbell.Start();
+    doorbell.Start(options);
     return *doorbell.Phone;
+}
+
+double SpeakerLevel(std::chrono::milliseconds length)
+{
+    constexpr int rate = 8000;
+    const auto samples = int(rate * length.count() / 1000);
+    Background recorder("parec --device=speaker.monitor --rate=8000 --channels=1 --format=s16le --latency-msec=50");
+    if (!Eventually([&] { return recorder.bytesAvailable() >= 2 * samples; }, length + std::chrono::seconds(10)))
+        return NAN;
+    std::vector<qint16> sound(samples);
+    recorder.read(reinterpret_cast<char*>(sound.data()), 2 * samples);
+    const auto [lowest, highest] = std::ranges::minmax(sound);
+    return 20 * std::log10(std::max({-lowest, +highest, 1}) / 32768.0);
+}
+
+int OwnSoundStreams(const QString& kind)
+{
+    QProcess list;
+    list.start("pactl", {"list", kind});
+    list.waitForFinished();
+    return QString(list.readAll())
+        .count(Format("application.process.id = \"{0}\"", QCoreApplication::applicationPid()));
 }
 
 bool ShowsMovingPicture(VideoSink& sink)

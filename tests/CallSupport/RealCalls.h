@@ -3,6 +3,8 @@
 #include "Pevra.Contracts/VideoSink.h"
 #include "sandbox/Doorbell/Doorbell.h"
 
+#include <QProcess>
+
 namespace Pevra::Testing {
 
 /// Writes the sandbox's authority as the file of authorities for calls, for a component that is started without the
@@ -10,7 +12,30 @@ namespace Pevra::Testing {
 QString TrustSandboxForCalls();
 
 /// From now on, every event of this world leads to a real call. Gives its far end.
-Sandbox::SipPhone& StartDoorbell(Sandbox::World& world);
+Sandbox::SipPhone& StartDoorbell(Sandbox::World& world, const Sandbox::SipPhoneOptions& options = {});
+
+/// Below this, in dB of full scale, nothing is heard.
+constexpr double SilenceDb = -60;
+
+/// How loud the desktop's speaker is over a time, in dB of full scale.
+double SpeakerLevel(std::chrono::milliseconds length = std::chrono::milliseconds(500));
+
+/// How many streams of this process the desktop's sound server has of a kind: "source-outputs" record, "sink-inputs"
+/// play.
+int OwnSoundStreams(const QString& kind);
+
+/// A program that runs for as long as this object lives.
+class Background : public QProcess
+{
+public:
+    explicit Background(const QString& command) { startCommand(command); }
+
+    ~Background() override
+    {
+        kill();
+        waitForFinished();
+    }
+};
 
 /// Waits until the sink has been given several different pictures.
 [[nodiscard]] bool ShowsMovingPicture(VideoSink& sink);

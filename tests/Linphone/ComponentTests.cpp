@@ -39,6 +39,21 @@ protected:
         return ShowsMovingPicture(Screen);
     }
 
+    /// What the machine's microphone hears.
+    static Background Voice()
+    {
+        return Background("pacat --device=microphone --volume=30000 --latency-msec=50 /dev/urandom");
+    }
+
+    /// Nothing is heard at either end for two seconds, and the machine's sound devices are not even open.
+    static bool IsSilent(SipPhone& phone)
+    {
+        phone.HeardLevels.clear();
+        const double speaker = SpeakerLevel(2s);
+        return speaker < SilenceDb && !phone.HeardLevels.empty() && std::ranges::max(phone.HeardLevels) < SilenceDb &&
+               OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0;
+    }
+
     bool Ends()
     {
         return Eventually([this] { return !Component->IsInCall(); });
@@ -117,6 +132,52 @@ TEST_F(ComponentTest, ACallThatCannotBeMadeIsReportedAndReleased)
     for (const char* address : {"", ";transport=tls", "nonsense;transport=tls", "sip:@;transport=tls", "tel:12345"}) {
         EXPECT_FALSE(Dial(address)) << address;
         EXPECT_FALSE(Component->IsInCall());
+    }
+}
+
+TEST_F(ComponentTest, ADoorbellThatSpeaksNoCodecOfOursOrOffersItsMediaAnewIsNeverHeardUnasked)
+{
+    const Background voice = Voice();
+    {
+        SipPhone stranger({.AudioCodec = "G726-32/8000/1", .Srtp = false});
+        ASSERT_TRUE(Dial(stranger.Endpoint().Uri));
+        EXPECT_TRUE(Ends());
+        EXPECT_THAT(Codes, ElementsAre(2, 12, 18));
+        EXPECT_LT(SpeakerLevel(), SilenceDb);
+    }
+
+    SipPhone phone({.VideoCodec = "H264", .AudioCodec = "PCMA/8000/1,PCMU/8000/1", .Srtp = false});
+    ASSERT_TRUE(Watches(phone));
+    Component->MuteMic();
+    Component->MuteAudio();
+    phone.Reinvite();
+    EXPECT_TRUE(ShowsMovingPicture(Screen));
+    EXPECT_TRUE(IsSilent(phone));
+
+    Component->EnableAudio();
+    phone.Reinvite();
+    EXPECT_TRUE(ShowsMovingPicture(Screen));
+    EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; }));
+    phone.HeardLevels.clear();
+    EXPECT_TRUE(Eventually([&] { return phone.HeardLevels.size() >= 4; }));
+    EXPECT_THAT(phone.HeardLevels, testing::Each(testing::Lt(SilenceDb)));
+    EXPECT_EQ(OwnSoundStreams("source-outputs"), 0);
+    Component->Reset();
+}
+
+TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
+{
+    const Background voice = Voice();
+    SipPhone phone({.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1", .Srtp = false});
+    for (int call = 1; call <= 10; ++call) {
+        SCOPED_TRACE(call);
+        ASSERT_TRUE(Watches(phone));
+        if (call == 2 || call == 10)
+            EXPECT_TRUE(IsSilent(phone));
+        // As at the end of every call on the screen.
+        Component->Cleanup();
+        Component->Reset();
+        ASSERT_TRUE(Ends());
     }
 }
 

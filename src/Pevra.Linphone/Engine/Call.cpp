@@ -1,6 +1,7 @@
 #include "Call.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Pevra {
@@ -41,9 +42,10 @@ bool IsOnHold(LinphoneCallState state)
 
 } // namespace
 
-Call::Call(CallId id, Handle<LinphoneCall> call, std::chrono::seconds timeout, ICallEngineListener& listener)
+Call::Call(CallId id, Handle<LinphoneCall> call, std::chrono::seconds timeout, const SoundGate& sound,
+           ICallEngineListener& listener)
     : _id(id), _call(std::move(call)),
-      _callbacks(linphone_factory_create_call_cbs(linphone_factory_get()), linphone_call_cbs_unref),
+      _callbacks(linphone_factory_create_call_cbs(linphone_factory_get()), linphone_call_cbs_unref), _sound(sound),
       _listener(listener), _answerDeadline(Time::now() + timeout)
 {
     linphone_call_set_user_data(Get(), this);
@@ -65,10 +67,41 @@ bool Call::IsBeingSetUp() const
     return !_connectedAt || Time::now() < *_connectedAt + SetUpTail;
 }
 
+void Call::TurnMicrophone(bool isOn)
+{
+    _isMicrophoneOn = isOn;
+    _routeSound();
+}
+
+void Call::TurnSpeaker(bool isOn)
+{
+    _isSpeakerOn = isOn;
+    _routeSound();
+}
+
+void Call::_routeSound()
+{
+    // The library makes new streams, with the core's devices and unmuted, when it places the call again unencrypted
+    // after a refusal and when the media change; a stream without a device has not started yet.
+    const auto route = [this](const LinphoneAudioDevice* current, bool isOn, auto move) {
+        LinphoneAudioDevice* wanted = isOn ? _sound.Open() : _sound.Closed();
+        if (current && std::strcmp(linphone_audio_device_get_id(current), linphone_audio_device_get_id(wanted)) != 0)
+            move(Get(), wanted);
+    };
+    route(linphone_call_get_input_audio_device(Get()), _isMicrophoneOn, linphone_call_set_input_audio_device);
+    route(linphone_call_get_output_audio_device(Get()), _isSpeakerOn, linphone_call_set_output_audio_device);
+    // The library's own mute as well, as a second guard.
+    if (linphone_call_get_microphone_muted(Get()) == _isMicrophoneOn)
+        linphone_call_set_microphone_muted(Get(), !_isMicrophoneOn);
+    if (linphone_call_get_speaker_muted(Get()) == _isSpeakerOn)
+        linphone_call_set_speaker_muted(Get(), !_isSpeakerOn);
+}
+
 void Call::Watch()
 {
     if (_isReleased)
         return;
+    _routeSound();
     const auto state = linphone_call_get_state(Get());
     if (!std::exchange(_isAnnounced, true)) {
         _listener.OnCallState(_id, LinphoneCallCode::OutgoingInit, "Starting outgoing call");

@@ -2,6 +2,7 @@
 
 #include "Handle.h"
 #include "Pevra.Linphone/ICallEngine.h"
+#include "SoundGate.h"
 
 #include <linphone/core.h>
 
@@ -12,7 +13,8 @@ namespace Pevra {
 class Call
 {
 public:
-    Call(CallId id, Handle<LinphoneCall> call, std::chrono::seconds timeout, ICallEngineListener& listener);
+    Call(CallId id, Handle<LinphoneCall> call, std::chrono::seconds timeout, const SoundGate& sound,
+         ICallEngineListener& listener);
     ~Call();
 
     LinphoneCall* Get() const { return _call.get(); }
@@ -24,17 +26,24 @@ public:
     void Watch();
     void Hangup() { _terminate(LinphoneCallCode::End, "Call terminated"); }
 
+    /// Both start off: the call hears and plays nothing until the user turns them on.
+    void TurnMicrophone(bool isOn);
+    void TurnSpeaker(bool isOn);
+
 private:
     using Time = std::chrono::steady_clock;
 
     void _onStateChanged(LinphoneCallState state, const std::string& message);
     void _measure();
+    /// Puts the sound where the user wants it, wherever the library has put it since.
+    void _routeSound();
     void _terminate(LinphoneCallCode code, const std::string& message);
     void _release(LinphoneCallCode code, const std::string& message);
 
     const CallId _id;
     const Handle<LinphoneCall> _call;
     const Handle<LinphoneCallCbs> _callbacks;
+    const SoundGate& _sound;
     ICallEngineListener& _listener;
 
     const Time::time_point _answerDeadline;
@@ -42,6 +51,8 @@ private:
     Time::time_point _measuredAt;
     Time::time_point _mediaSeenAt;
     std::uint64_t _packetsReceived = 0;
+    bool _isMicrophoneOn = false;
+    bool _isSpeakerOn = false;
     bool _isAnnounced = false;
     bool _isReleased = false;
 };

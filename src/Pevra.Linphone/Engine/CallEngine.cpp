@@ -21,23 +21,25 @@ class CallEngine final : public ICallEngine
 public:
     CallEngine(const CallEngineSettings& settings, ICallEngineListener& listener)
         : _listener(listener), _core(settings, listener)
-    {}
+    {
+        _sound.Install(_core.Get());
+    }
 
     void Dial(CallId id, const DialRequest& request) override
     {
-        _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _listener);
+        _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
     }
 
     void MuteMicrophone(CallId id, bool isMuted) override
     {
         if (auto* call = _find(id))
-            linphone_call_set_microphone_muted(call->Get(), isMuted);
+            call->TurnMicrophone(!isMuted);
     }
 
     void MuteSpeaker(CallId id, bool isMuted) override
     {
         if (auto* call = _find(id))
-            linphone_call_set_speaker_muted(call->Get(), isMuted);
+            call->TurnSpeaker(!isMuted);
     }
 
     bool Pause(CallId id) override
@@ -88,6 +90,7 @@ private:
     }
 
     ICallEngineListener& _listener;
+    SoundGate _sound;
     Core _core;
     std::map<CallId, Call> _calls;
     std::chrono::steady_clock::time_point _idleAt;
