@@ -108,6 +108,11 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
           {"E-mail", "text", {"enabled", "focusable"}, "dana@pevra.example"},
           {"Password", "password text", {"enabled", "focusable"}, QString(typed.size(), u'•')},
           {"Log in", "push button", {"enabled"}}}},
+        {"the activity",
+         [this] { LaunchSignedIn(); },
+         {{"All", "push button", {"selected"}},
+          {"Calls", "push button", {"!selected"}},
+          {"Previous devices", "push button", {"!enabled"}}}},
         {"a device's address, before a result is picked",
          [this] {
              OpenFor(DemoDevice::FrontDoor, Pages::DeviceLocationPage);

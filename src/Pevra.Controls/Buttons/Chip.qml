@@ -15,6 +15,6 @@ LabelledButton {
     outline: selected ? Theme.accent : Theme.border
     font.pixelSize: Theme.fontCaption
     font.weight: Font.Medium
-    Accessible.checkable: true
-    Accessible.checked: selected
+    // Qt Quick sets a button's accessible check to its own, which a chip leaves alone.
+    Accessible.selected: selected
 }
