@@ -4,6 +4,8 @@ import Pevra.App
 import Pevra.Controls
 
 SetupPage {
+    id: page
+
     question: Resources.Text("AdvancedNetworkPage_Question")
 
     ChoiceCard {
@@ -20,11 +22,12 @@ SetupPage {
     }
     GridLayout {
         visible: vm.IsStatic
-        columns: 2
+        columns: page.isNarrow ? 1 : 2
         columnSpacing: Theme.spaceM
         rowSpacing: Theme.spaceM
 
         FormField {
+            Layout.alignment: Qt.AlignTop
             label: Resources.Text("AdvancedNetworkPage_IpAddress")
             hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.50")
             feedback: vm.MissingFields.includes("IpAddress") ? Resources.Text("AdvancedNetworkPage_Required") : ""
@@ -32,6 +35,7 @@ SetupPage {
             onTextEdited: vm.IpAddress = text
         }
         FormField {
+            Layout.alignment: Qt.AlignTop
             label: Resources.Text("AdvancedNetworkPage_SubnetMask")
             hint: Resources.Text("AdvancedNetworkPage_Example", "255.255.255.0")
             feedback: vm.MissingFields.includes("SubnetMask") ? Resources.Text("AdvancedNetworkPage_Required") : ""
@@ -39,6 +43,7 @@ SetupPage {
             onTextEdited: vm.SubnetMask = text
         }
         FormField {
+            Layout.alignment: Qt.AlignTop
             label: Resources.Text("AdvancedNetworkPage_Gateway")
             hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.1")
             feedback: vm.MissingFields.includes("Gateway") ? Resources.Text("AdvancedNetworkPage_Required") : ""
@@ -46,6 +51,7 @@ SetupPage {
             onTextEdited: vm.Gateway = text
         }
         FormField {
+            Layout.alignment: Qt.AlignTop
             label: Resources.Text("AdvancedNetworkPage_DnsServer")
             hint: Resources.Text("AdvancedNetworkPage_Example", "192.168.1.1")
             feedback: vm.MissingFields.includes("DnsServer") ? Resources.Text("AdvancedNetworkPage_Required") : ""
