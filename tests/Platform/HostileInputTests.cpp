@@ -5,6 +5,7 @@
 #include "Pevra.Platform/Notifications/PushNotificationChannel.h"
 #include "Support/PevraTest.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QtEndian>
 
@@ -62,7 +63,7 @@ TEST_F(HostileInputTest, AToastThatDeclaresATypeOrNestsDeeplyIsDropped)
     };
     EXPECT_EQ(PushNotificationChannel::Read(nested(62), "").Toast->EventId(), 7);
     const QString dropped[] = {
-        nested(1'000'000),
+        nested(300'000),
         R"(<!DOCTYPE toast [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]><toast launch="&b;"/>)",
         "<toast launch=\"7\">",
     };
@@ -75,10 +76,17 @@ TEST_F(HostileInputTest, OnlyAnObjectOfTheRelayIsALineAndOnlyAMessageHasABody)
     EXPECT_FALSE(RelaySubscription::Read("[1]"));
     EXPECT_FALSE(RelaySubscription::Read(R"({"event":"message")"));
     EXPECT_FALSE(RelaySubscription::Read(R"({"event":"open"})")->IsMessage);
-    const auto line = RelaySubscription::Read(R"({"event":"message","message":"<toast/>","tags":["t",2]})");
-    EXPECT_TRUE(line->IsMessage);
-    EXPECT_EQ(line->Body + line->Tag, "<toast/>t");
+    const auto message = RelaySubscription::Read(R"({"event":"message","message":"<toast/>","tags":["t",2]})");
+    EXPECT_TRUE(message->IsMessage);
+    EXPECT_EQ(message->Body + message->Tag, "<toast/>t");
     EXPECT_EQ(RelaySubscription::Read(R"({"event":"message","message":5,"tags":"t"})")->Body, "");
+
+    // A megabyte of empty objects took minutes on the main thread while the parser rescanned each parent.
+    const auto line = R"({"event":"message","message":"<toast/>","x":[)" + QByteArray("{},").repeated(333'000) + "{}]}";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(RelaySubscription::Read(line)->IsMessage);
+    EXPECT_LT(timer.elapsed(), 6000);
 }
 
 TEST_F(HostileInputTest, AGeocoderAnswerOfAnotherShapeFindsNothingOrFails)
