@@ -28,7 +28,17 @@ void DialogQueue::Clear()
 std::shared_ptr<void> DialogQueue::Hold()
 {
     ++_holds;
+    // A question belongs to the page under it, which the call's page replaces; it is answered as Escape would.
+    std::vector<std::pair<Deferred<int>, int>> dismissed;
+    std::erase_if(_requests, [&](const Request& request) {
+        const auto count = int(request.Dialog.Commands.size());
+        if (count > 1)
+            dismissed.emplace_back(request.Answer, count - 1);
+        return count > 1;
+    });
     _showOldest();
+    for (const auto& [answer, last] : dismissed)
+        answer.Resolve(last);
     return {nullptr, [](void*) {
                 --Current()._holds;
                 Current()._showOldest();

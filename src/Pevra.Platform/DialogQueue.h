@@ -27,7 +27,8 @@ public:
     Task<int> Add(MessageDialog dialog);
     /// Drops the dialogs of a window that is gone.
     void Clear();
-    /// While the hold lasts, every dialog waits out of sight, the open one too: a call's page must not be covered.
+    /// While the hold lasts, every message waits out of sight, the open one too: a call's page must not be covered.
+    /// A question is closed at once, as by Escape.
     [[nodiscard]] std::shared_ptr<void> Hold();
 
 private:

@@ -2,8 +2,18 @@
 #include "CallSupport/ScriptedLinphone.h"
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Contracts/IConfigurationService.h"
+#include "Pevra.Platform/MessageDialog.h"
 
 namespace Pevra::Testing {
+
+namespace {
+
+Task<> Ask(QString question, std::shared_ptr<std::optional<bool>> answer)
+{
+    *answer = co_await Confirm(question);
+}
+
+} // namespace
 
 /// The pages over a scripted component.
 class CallPageTest : public CallScreenTest
@@ -86,14 +96,17 @@ TEST_F(CallPageTest, AQuickAnswerIsNotMutedAgain)
     EXPECT_TRUE(Component->IsMicOn && Component->IsSpeakerOn && Component->MediaElement);
 }
 
-TEST_F(CallPageTest, AnOpenDialogWaitsUntilTheCallIsOverAndAnswerCanBeClickedAtOnce)
+TEST_F(CallPageTest, NoDialogCoversTheCallAMessageWaitsAQuestionIsClosedAndAnswerIsClickedAtOnce)
 {
     LaunchSignedIn();
+    const auto answer = std::make_shared<std::optional<bool>>();
+    Spawn(Ask("Delete the recording?", answer));
     ReportUnhandledFailure(Exception(R"(The member "id" of the answer is not a whole number within range)"));
-    ASSERT_TRUE(Sees("Unknown error"));
+    ASSERT_TRUE(Sees("Delete the recording?"));
     EXPECT_TRUE(Log.Contains("error App: Unhandled failure shown in the error dialog: The member"));
 
     ASSERT_TRUE(Rings());
+    EXPECT_EQ(*answer, false) << "The question under the call is closed as by Escape";
     Click("Answer");
     EXPECT_TRUE(Eventually([this] { return Component->IsMicOn; }));
     EXPECT_FALSE(Shows("Unknown error"));
