@@ -12,8 +12,8 @@ QByteArray DeviceList(const QByteArray& porchlets)
     return R"({"porchlets": )" + porchlets + R"(, "authorized_porchlets": [], "chimes": [], "mounto_cams": []})";
 }
 
-/// What a cloud that is not ours, or a proxy before it, may answer for the lists that the main page, the activity
-/// page, the poll and a notified event read.
+/// What a cloud that is not ours, or a proxy before it, may answer for the lists that the main page and the activity
+/// page read, for the billing notice, and for the events that the poll and a notification bring.
 struct Damage
 {
     const char* Name;
@@ -54,6 +54,8 @@ TEST_F(DamagedAnswerTest, ListsThatCannotBeReadAreEmptyAndLoggedAndOpenNoDialog)
         Cloud.Api.Always(HistoryRoute, history);
         Cloud.Api.Always("GET dings/active", history);
         Cloud.Api.Always("GET dings/{id}", ding);
+        Cloud.Billing.Restore();
+        Cloud.Billing.Always("GET subscriptions/notify", ding);
         const QStringList lines{"error PevraDeviceService: Exception in porchlet list",
                                 "error PevraDeviceService: Exception getting history",
                                 "error PevraDeviceService: Exception pulling history",
