@@ -1,8 +1,10 @@
 #include "Pevra.Contracts/IDeviceNetworkService.h"
 #include "Pevra.Platform/HttpClient.h"
 #include "Pevra.Toolkit/Collections.h"
+#include "Pevra.Toolkit/Format.h"
 #include "Support/CloudTest.h"
 
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 
 namespace Pevra::Testing {
@@ -41,6 +43,23 @@ TEST_F(DeviceNetworkServiceTest, ListsTheFirstAccessPointOfEachNameByStrength)
     EXPECT_EQ(networks[0].Security, "wep");
     EXPECT_EQ(networks[0].Channel, 11);
     EXPECT_EQ(Cloud.Device.LastRequest().Target, "/gainspan/system/prov/ap_list");
+}
+
+TEST_F(DeviceNetworkServiceTest, AListOfTensOfThousandsOfAccessPointsIsSortedInSeconds)
+{
+    // Each was inserted in its place, which took time with the square of their number: 118 s for 40,000.
+    QString list = "<ap_list>";
+    for (int index = 0; index < 20'000; ++index)
+        list += Format("<ap><index>{0}</index><ssid>n{0}</ssid><rssi>{1}</rssi></ap>", index, 20'000 - index);
+    DeviceAnswers(list + "</ap_list>");
+    QElapsedTimer timer;
+    timer.start();
+
+    const auto networks = Await(Service->Networks());
+
+    EXPECT_LT(timer.elapsed(), 10'000);
+    ASSERT_EQ(networks.size(), 20'000);
+    EXPECT_EQ(networks.front().Index, 19'999);
 }
 
 TEST_F(DeviceNetworkServiceTest, AnUnusableAnswerGivesNothingAndReadsNoLocalFile)

@@ -1,12 +1,10 @@
 #include "DeviceNetworkService.h"
 
+#include "AccessPoints.h"
 #include "DeviceDocuments.h"
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Platform/HttpClient.h"
 #include "Pevra.Toolkit/Secrets.h"
-
-#include <algorithm>
-#include <set>
 
 namespace Pevra {
 
@@ -25,18 +23,6 @@ QUrl WirelessNetworkUrl()
 QUrl NetworkConfigUrl()
 {
     return DeviceUrl("config/network");
-}
-
-/// The first access point of each name, the strongest first; equals keep their order.
-std::vector<WirelessNetwork> DistinctByStrength(const std::vector<WirelessNetwork>& accessPoints)
-{
-    std::set<std::optional<QString>> names;
-    std::vector<WirelessNetwork> networks;
-    for (const auto& network : accessPoints) {
-        if (names.insert(network.Ssid).second)
-            networks.insert(std::ranges::upper_bound(networks, network.Rssi, {}, &WirelessNetwork::Rssi), network);
-    }
-    return networks;
 }
 
 } // namespace
