@@ -1,6 +1,7 @@
 // The XML answers of a device in set-up mode: its list of networks and its configuration. The first byte chooses
 // which. Each is logged as the service logs it, with the device's password planted.
 
+#include "Pevra.Services/Setup/AccessPoints.h"
 #include "Pevra.Services/Setup/DeviceDocuments.h"
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Secrets.h"
@@ -28,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto xml = Fuzzing::Text(data + 1, size - 1);
     log.Info("Trying to deserialize XML to {0}: {1}", "NetworkConfiguration", xml);
     try {
-        if (data[0] % 2 == 0)
-            DeviceDocuments::Read<WirelessNetworks>(DeviceDocuments::RemoveInvalidXmlChars(xml));
-        else if (auto configuration =
-                     DeviceDocuments::Read<NetworkConfiguration>(DeviceDocuments::RemoveInvalidXmlChars(xml)))
+        if (data[0] % 2 == 0) {
+            if (const auto list = DeviceDocuments::Read<WirelessNetworks>(DeviceDocuments::RemoveInvalidXmlChars(xml)))
+                DistinctByStrength(list->Networks);
+        } else if (auto configuration =
+                       DeviceDocuments::Read<NetworkConfiguration>(DeviceDocuments::RemoveInvalidXmlChars(xml)))
             DeviceDocuments::Write({.Client = configuration->Client});
     } catch (const std::exception&) {
         // The service gives no networks, or no configuration.
