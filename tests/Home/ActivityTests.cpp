@@ -178,6 +178,29 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays";
 }
 
+TEST_F(ActivityTest, WhatWasLastHeardOfflineIsShownOnlyToItsOwnAccount)
+{
+    Cloud.Get<Sandbox::NetworkManager>().Start();
+    LaunchHome();
+    ASSERT_TRUE(Sees("Side Gate"));
+    Click("Log out");
+    Click("Yes");
+    ASSERT_TRUE(Reaches(Pages::WelcomePage));
+
+    // On a network without internet, where the cloud is still in reach for the sign-in.
+    Cloud.Get<Sandbox::NetworkManager>().Join("Pevra-4F2A");
+    Click("Log in");
+    for (const auto& [field, text] : {std::pair{"E-mail", Neighbour.Email}, {"Password", Neighbour.Password}}) {
+        Type(field, text);
+        Press(Qt::Key_Return);
+    }
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    ASSERT_TRUE(Sees("You are offline"));
+    Settle();
+    EXPECT_FALSE(Shows("Side Gate"));
+    EXPECT_FALSE(Shows("Your free trial")) << "The notice of another account";
+}
+
 TEST_F(ActivityTest, ANewAccountIsInvitedToAddADevice)
 {
     for (const auto* device : Devices.Of(Demo))

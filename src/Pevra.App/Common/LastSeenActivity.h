@@ -13,6 +13,8 @@ namespace Pevra {
 /// as when the computer is still on a new device's Wi-Fi.
 struct LastSeenActivity
 {
+    /// The account that it was heard for: another sees none of it.
+    qint64 UserId = 0;
     std::vector<std::shared_ptr<PevraDevice>> Devices;
     std::optional<SubscriptionNotification> Notice;
 };

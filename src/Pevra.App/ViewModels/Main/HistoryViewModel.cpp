@@ -40,6 +40,9 @@ Task<> HistoryViewModel::UpdateModels()
         co_return;
     }
 
+    if (const auto profile = _sessionService->Profile(); profile && profile->Id != _lastSeen->UserId)
+        *_lastSeen = {.UserId = profile->Id};
+
     const bool isOnline = co_await NetworkInformation::HasInternetAccess();
     IsLoaded = isOnline;
     IsOffline = !isOnline;
