@@ -1,4 +1,5 @@
 #include "CallScreenTest.h"
+#include "Pevra.Linphone/ILinphoneService.h"
 
 #include <cmath>
 
@@ -137,6 +138,9 @@ TEST_F(RealCallTest, AnsweredCallIsZoomedAndReported)
     ASSERT_TRUE(Rings());
     ASSERT_TRUE(PictureMoves());
     Click("Answer");
+    // The figures of a call are sampled once the library has measured every direction.
+    const auto component = Get<ILinphoneService>();
+    EXPECT_TRUE(Eventually([&] { return component->GetCallStats() && component->GetCallStats()->AudioIn > 0; }));
 
     Click("Zoom");
     const auto* video = Find("mediaElement");
