@@ -96,7 +96,8 @@ void Trials::Call()
             _hangUp(pevra);
         }));
         // A call of its own, since watching for stalls costs processor time.
-        _ring(pevra);
+        Pause(SettlingTime);
+        Report("later-first-picture", _ring(pevra));
         Pause(SettlingTime);
         Report("call-load", pevra.Load(CallLength));
         _hangUp(pevra);

@@ -44,6 +44,7 @@ void LinphoneService::Start(const QString& rootCaPath, const QString& configPath
     _settings.ConfigPath = configPath.toStdString();
     _settings.FactoryConfigPath = factoryConfigPath.toStdString();
     _settings.AppVersion = _appMetadataService->Version().toStdString();
+    _readSettings();
     _configure();
     _isInitialized = true;
 }
@@ -52,7 +53,19 @@ void LinphoneService::Reset()
 {
     if (!_isInitialized)
         return;
-    _configure();
+    const auto before = _settings;
+    _readSettings();
+    if (_settings.EnableLogs != before.EnableLogs || _settings.CancelEcho != before.CancelEcho) {
+        _configure();
+    } else {
+        // The same settings need no new core, whose start and set-up of encryption each call would wait for.
+        _thread->Post([calls = _calls](EngineThread& thread) {
+            if (auto* engine = thread.Running()) {
+                for (const auto& [id, call] : calls)
+                    engine->Hangup(id);
+            }
+        });
+    }
     for (const auto& [id, call] : std::map(_calls)) {
         _report(id, LinphoneCallCode::End, "Call terminated");
         _report(id, LinphoneCallCode::Released, "Call released");
@@ -60,10 +73,14 @@ void LinphoneService::Reset()
     Cleanup();
 }
 
-void LinphoneService::_configure()
+void LinphoneService::_readSettings()
 {
     _settings.EnableLogs = _configurationService->GetBoolean(ConfigurationKeys::EnableLinphoneLogs);
     _settings.CancelEcho = !_configurationService->GetBoolean(ConfigurationKeys::DisableEchoCancellation);
+}
+
+void LinphoneService::_configure()
+{
     _thread->Post([settings = _settings](EngineThread& thread) { thread.Configure(settings); });
 }
 

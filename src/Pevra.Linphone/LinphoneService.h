@@ -70,6 +70,8 @@ private:
     void OnPicture(const PictureView& picture) override;
     void OnLog(const std::string& line) override;
 
+    void _readSettings();
+    /// The next call starts a new engine with the settings.
     void _configure();
     /// Completes after whatever the question made the engine report; a failure answers false.
     Task<bool> _ask(std::function<bool(ICallEngine&)> question);

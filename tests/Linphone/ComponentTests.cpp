@@ -165,8 +165,10 @@ TEST_F(ComponentTest, ADoorbellThatSpeaksNoCodecOfOursOrOffersItsMediaAnewIsNeve
     Component->Reset();
 }
 
-TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
+TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirstAndNoCallWaitsForANewCore)
 {
+    Get<IConfigurationService>()->SetBoolean(ConfigurationKeys::EnableLinphoneLogs, true);
+    Component->Reset();
     const Background voice = Voice();
     SipPhone phone({.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1", .Srtp = false});
     for (int call = 1; call <= 10; ++call) {
@@ -179,6 +181,7 @@ TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
         Component->Reset();
         ASSERT_TRUE(Ends());
     }
+    EXPECT_EQ(Log.Count("srtp init"), 1);
 }
 
 TEST_F(ComponentTest, WithoutASoundDeviceThereIsVideoUntilTheFarEndVanishes)

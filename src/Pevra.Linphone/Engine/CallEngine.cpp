@@ -68,6 +68,8 @@ public:
         if (!_calls.empty())
             _idleAt = now + Linger;
         if (now >= _idleAt) {
+            // The core lives on from call to call, and would keep a record of each.
+            linphone_core_clear_call_logs(_core.Get());
             // Each call has new media threads, whose freed pictures the allocator would keep for good.
             malloc_trim(0);
             return std::nullopt;
