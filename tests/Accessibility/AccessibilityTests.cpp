@@ -197,7 +197,8 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
              Click("Continue");
              Click("Continue");
          },
-         {{"Connect Pevra to Harbor Alarm?", "heading", {}},
+         {{"127.0.0.1", "dialog", {}},
+          {"Connect Pevra to Harbor Alarm?", "heading", {}},
           {"Allow", "link", {"enabled"}},
           {"Deny", "link", {"enabled"}}}},
     };

@@ -21,6 +21,8 @@ T.Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: host.text
 
         Shortcut {
             sequence: "Escape"
@@ -30,6 +32,8 @@ T.Popup {
             Layout.leftMargin: Theme.spaceM
 
             LineText {
+                id: host
+
                 text: new URL(WebAuthenticationBroker.StartAddress).hostname
                 color: Theme.textMuted
             }
