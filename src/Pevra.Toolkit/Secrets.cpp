@@ -260,6 +260,10 @@ private:
         }
         if (at == contentStart)
             return end;
+        // The attributes are not passed over: a secret may stand there too. They hold no element, so this nests once.
+        _masked += _text.sliced(_copied, end - _copied);
+        _masked += NameMasker(_text.sliced(end, contentStart - end)).Masked();
+        _copied = contentStart;
         _mask(contentStart, at);
         return at;
     }
