@@ -1,6 +1,7 @@
-// The masking of log lines and shown refusals, with secrets planted in the input. The first byte chooses how each
-// planted secret is written: as it is, escaped for JSON once or twice, for a query, a form or XML. A secret that
-// survives aborts.
+// The masking of log lines and shown refusals, with secrets planted in the input. A byte 1 stands for a secret that a
+// request carried, written as it is, escaped for JSON once or twice, for a query, a form or XML, as the first byte
+// chooses. A byte 2 stands for a secret that nobody remembered, as the value of a member, field or element of a
+// secret's name. A secret that survives aborts.
 
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Secrets.h"
@@ -38,6 +39,27 @@ QString Written(const QString& secret, int form)
     }
 }
 
+/// Nothing remembers it, so only its name can give it away.
+const QString Unremembered = "Zq7Unremembered";
+
+/// Each begins where a member, field or element may begin, whatever came before: the value of a member before it can
+/// take the place of its name in a text that is no JSON, and nobody could tell which was meant.
+QString Named(int form)
+{
+    switch (form % 5) {
+    case 0:
+        return R"({"password":")" + Unremembered + R"("})";
+    case 1:
+        return R"({\"authentication_token\" : \")" + Unremembered + R"(\"})";
+    case 2:
+        return "&auth_token=" + Unremembered + '&';
+    case 3:
+        return "&user[password]=" + Unremembered;
+    default:
+        return "<secret_key>" + Unremembered + "</secret_key>";
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -49,22 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int form = 0; form < 6; ++form)
                 forms << Written(secret, form);
         }
-        Fuzzing::WatchLog(forms);
+        Fuzzing::WatchLog(forms + QStringList{Unremembered});
         return forms;
     }();
     if (size == 0)
         return 0;
 
-    // A byte 0x01 of the rest stands for the next planted secret.
     const int form = data[0];
     auto text = Fuzzing::Text(data + 1, size - 1);
+    if (text.contains(Unremembered))
+        return 0;
     for (qsizetype at = 0, next = 0; (at = text.indexOf(QChar(1), at)) >= 0; ++next) {
         const auto secret = Written(Planted[next % Planted.size()], form + int(next));
         text.replace(at, 1, secret);
         at += secret.size();
     }
+    for (qsizetype at = 0, next = 0; (at = text.indexOf(QChar(2), at)) >= 0; ++next) {
+        const auto member = Named(form + int(next));
+        text.replace(at, 1, member);
+        at += member.size();
+    }
 
-    Fuzzing::ExpectNoneOf(everyForm, MaskSecrets(text), "the masked text");
+    Fuzzing::ExpectNoneOf(everyForm + QStringList{Unremembered}, MaskSecrets(text), "the masked text");
     static const Logger log("Masking");
     log.Error("A refusal: {0}", text);
     return 0;
