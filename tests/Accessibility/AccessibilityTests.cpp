@@ -104,13 +104,15 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
              Type("E-mail", "dana@pevra.example");
              Type("Password", typed);
          },
-         {{"Welcome back", "label", {}, "Welcome back"},
+         {{"Welcome back", "heading", {}, "Welcome back"},
           {"E-mail", "text", {"enabled", "focusable"}, "dana@pevra.example"},
           {"Password", "password text", {"enabled", "focusable"}, QString(typed.size(), u'•')},
           {"Log in", "push button", {"enabled"}}}},
         {"the activity",
          [this] { LaunchSignedIn(); },
-         {{"All", "push button", {"selected"}},
+         {{"Activity", "heading", {}},
+          {"Recent activity", "heading", {}},
+          {"All", "push button", {"selected"}},
           {"Calls", "push button", {"!selected"}},
           {"Previous devices", "push button", {"!enabled"}}}},
         {"a device's address, before a result is picked",

@@ -44,7 +44,7 @@ Rectangle {
             color: bar.foreground
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.Heading
+            heading: true
         }
         RowLayout {
             id: actionRow

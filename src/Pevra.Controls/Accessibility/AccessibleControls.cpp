@@ -21,6 +21,9 @@ public:
         // Qt Quick gives every checkable button the role of a check box, whatever the markup says.
         if (role == QAccessible::CheckBox && item()->property("autoExclusive").toBool())
             return QAccessible::RadioButton;
+        // And every label plain text.
+        if (role == QAccessible::StaticText && item()->property("heading").toBool())
+            return QAccessible::Heading;
         return role;
     }
 
@@ -76,8 +79,17 @@ public:
         return QAccessibleQuickItem::textAfterOffset(offset, boundary, start, end);
     }
 
+protected:
+    // Qt Quick reads the text only of what it takes for plain text.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && _isLabel())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+
 private:
-    bool _isLabel() const { return role() == QAccessible::StaticText && item()->inherits("QQuickText"); }
+    bool _isLabel() const { return item()->inherits("QQuickText"); }
     QString _plainText() const
     {
         const auto text = item()->property("text").toString();

@@ -8,5 +8,5 @@ BodyText {
     font.pixelSize: Theme.fontHeading
     font.weight: Font.DemiBold
     font.letterSpacing: -0.3
-    Accessible.role: Accessible.Heading
+    heading: true
 }

@@ -9,5 +9,5 @@ LineText {
     color: Theme.textMuted
     font.pixelSize: Theme.fontCaption
     font.weight: Font.DemiBold
-    Accessible.role: Accessible.Heading
+    heading: true
 }

@@ -54,7 +54,7 @@ Card {
             visible: !view.isNarrow
             text: Resources.Text("HistoryView_Title")
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.Heading
+            heading: true
         }
         FilterChip {
             criteria: "AllActivity"

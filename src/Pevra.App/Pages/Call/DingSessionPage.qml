@@ -84,7 +84,7 @@ PevraPage {
                 color: Theme.stageText
                 font.pixelSize: Theme.fontHeading
                 font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
+                heading: true
             }
             LineText {
                 text: Resources.Text(vm.IsOnDemand ? "DingSessionPage_LiveView"
