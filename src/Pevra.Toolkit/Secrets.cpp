@@ -1,7 +1,8 @@
 #include "Secrets.h"
 
+#include "QuotedText.h"
+
 #include <QMutex>
-#include <QUrl>
 
 #include <deque>
 
@@ -24,7 +25,7 @@ constexpr QLatin1StringView SecretEndings[] = {
     "cvc"_L1,
 };
 
-/// The remembered secrets in every form in which they may be written, the last ones remembered.
+/// The last secrets remembered, each also with its commas written as points, as some forms write them.
 class RememberedSecrets
 {
 public:
@@ -38,13 +39,10 @@ public:
         _values.push_back(value);
         _forms.clear();
         for (const auto& secret : _values) {
-            for (const auto& form : FormsOf(secret)) {
-                if (!_forms.contains(form))
-                    _forms << form;
-            }
+            _forms << secret;
+            if (secret.contains(','))
+                _forms << QString(secret).replace(',', '.');
         }
-        // A longer form may hold a shorter one, and must go first.
-        std::ranges::sort(_forms, std::greater{}, &QString::size);
     }
 
     QStringList Forms() const
@@ -55,22 +53,6 @@ public:
 
 private:
     static constexpr std::size_t Capacity = 16;
-
-    static QString JsonEscaped(QString text) { return text.replace('\\', "\\\\"_L1).replace('"', "\\\""_L1); }
-
-    static QStringList FormsOf(const QString& value)
-    {
-        auto percent = QString::fromLatin1(QUrl::toPercentEncoding(value));
-        auto form = QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(' ', '+');
-        auto xml = value.toHtmlEscaped();
-        return {value,
-                JsonEscaped(value),
-                JsonEscaped(JsonEscaped(value)),
-                percent,
-                form,
-                QString(form).replace("%2C"_L1, "."_L1),
-                xml};
-    }
 
     mutable QMutex _mutex;
     std::deque<QString> _values;
@@ -278,10 +260,18 @@ private:
 QString MaskSecrets(const QString& text)
 {
     try {
-        auto masked = NameMasker(text).Masked();
-        for (const auto& form : Remembered().Forms())
-            masked.replace(form, Mask.toString());
-        return masked;
+        const auto masked = NameMasker(text).Masked();
+        QString result;
+        qsizetype copied = 0;
+        for (const auto& [begin, end] : QuotedRanges(masked, Remembered().Forms())) {
+            result += QStringView(masked).sliced(copied, begin - copied);
+            result += Mask;
+            copied = end;
+        }
+        if (copied == 0)
+            return masked;
+        result += QStringView(masked).sliced(copied);
+        return result;
     } catch (...) {
         return Mask.toString();
     }

@@ -7,6 +7,8 @@
 namespace Pevra::Testing {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using HostileTextTest = PevraTest;
 
 /// Seconds that `work` takes.
@@ -83,6 +85,8 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
 {
     RememberSecret("one,two \"3\"");
     RememberSecret("abc");
+    RememberSecret(u"p&ss/w\u00f6rd'<x>"_s);
+    RememberSecret("tok/abc+def==");
     const std::pair<QString, QString> cases[] = {
         {R"({"error":"Password one,two \"3\" is too common"})", R"({"error":"Password *** is too common"})"},
         {"Password one,two \"3\" is too common", "Password *** is too common"},
@@ -90,6 +94,15 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
         {"q=one%2Ctwo%20%223%22&r=one%2Ctwo+%223%22", "q=***&r=***"},
         {"<e>one,two &quot;3&quot;</e>", "<e>***</e>"},
         {"abc is too short to be masked", "abc is too short to be masked"},
+        // As servers escape them: every character as \\u, slashes, HTML's entities, lower-case percent, lines.
+        {R"({"error":"Password p\u0026ss\/w\u00F6rd\u0027\u003cx\u003e is too common"})",
+         R"({"error":"Password *** is too common"})"},
+        {R"({"a":"{\"e\":\"p\\u0026ss\\/w\u00f6rd'<x>\"}"})", R"({"a":"{\"e\":\"***\"}"})"},
+        {u"<p>p&amp;ss/w\u00f6rd&#39;&lt;x&gt; or p&amp;ss&#x2F;w&#246;rd&#x27;&lt;x&gt;</p>"_s, "<p>*** or ***</p>"},
+        {"q=p%26ss%2fw%c3%b6rd%27%3cx%3e&t=tok%2fabc%2bdef%3d%3d&u=tok%2Fabc+def%3D%3D", "q=***&t=***&u=***"},
+        {R"({"e":"Bearer tok\/abc+def== refused"})", R"({"e":"Bearer *** refused"})"},
+        {"Password one,two \"\r\n3\" is too common", "Password *** is too common"},
+        {R"({"e":"p\u0026amp;ss\/w\u00f6rd&#39;&lt;x&gt;"})", R"({"e":"***"})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
