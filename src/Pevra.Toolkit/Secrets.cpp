@@ -104,15 +104,15 @@ public:
             }
             const auto end = at + ending;
             const bool endsElementName = nameStart >= 0 && (end == _text.size() || !IsNameCharacter(_text[end]));
-            if (const auto next = _member(end); next > end)
-                at = next;
-            else if (const auto next = _field(end); next > end)
-                at = next;
-            else if (const auto next = endsElementName ? _element(end) : end; next > end)
-                at = next;
-            else
-                at = end;
-            nameStart = -1;
+            auto next = _member(end);
+            if (next == end)
+                next = _field(end);
+            if (next == end && endsElementName)
+                next = _element(end);
+            // A name may go on after an ending, as "token_password" does; only one ending can end it.
+            if (next > end)
+                nameStart = -1;
+            at = next;
         }
         _masked += _text.sliced(_copied);
         return std::move(_masked);

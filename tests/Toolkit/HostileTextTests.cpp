@@ -70,6 +70,7 @@ TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
         {"<eap_password>a b</eap_password><password/>x", "<eap_password>***</eap_password><password/>x"},
         {R"(<secret_key kind="x">a<![CDATA[<b>]]>c</secret_key>)", R"(<secret_key kind="x">***</secret_key>)"},
         {R"(<password note="auth_token=t">y</password>)", R"(<password note="auth_token=***">***</password>)"},
+        {"<token_password>a</token_password>", "<token_password>***</token_password>"},
         {R"({"token_count":3,"tokens":"t"})", R"({"token_count":3,"tokens":"t"})"},
         // JSON quoted inside JSON, and once more, with escaped quotes in the secrets.
         {R"({"body":"{\"password\":\"a\\\"b\",\"c\":1}"})", R"({"body":"{\"password\":\"***\",\"c\":1}"})"},
