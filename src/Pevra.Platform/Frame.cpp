@@ -45,6 +45,7 @@ void Frame::ForgetSince(PageType page)
         const auto visit = std::ranges::find(_backStack.rbegin(), _backStack.rend(), page, &Entry::Type);
         if (visit != _backStack.rend())
             _backStack.erase(std::prev(visit.base()), _backStack.end());
+        _leaveOffWayForward();
         Q_EMIT backStackChanged();
     });
 }
@@ -53,9 +54,9 @@ void Frame::SetWayBack(std::optional<PageType> page, std::any parameter)
 {
     _inTurn([this, page, parameter = std::move(parameter)] {
         _backStack.clear();
-        _forwardStack.clear();
         if (page)
             _backStack.push_back({*page, parameter});
+        _leaveOffWayForward();
         Q_EMIT backStackChanged();
     });
 }
@@ -103,7 +104,7 @@ void Frame::_show(NavigationMode mode, Entry entry)
         ahead.clear();
     else if (!ahead.empty())
         ahead.pop_back();
-    if (_page)
+    if (_page && (mode != NavigationMode::Back || _current.IsOnWayForward))
         behind.push_back(_current);
     _dismissPage();
 
@@ -113,6 +114,12 @@ void Frame::_show(NavigationMode mode, Entry entry)
     page->setFocus(true);
     RunHandler(&Page::OnNavigatedTo, page, mode, entry.Parameter);
     Q_EMIT navigated();
+}
+
+void Frame::_leaveOffWayForward()
+{
+    _current.IsOnWayForward = false;
+    _forwardStack.clear();
 }
 
 void Frame::_dismissPage()

@@ -34,6 +34,9 @@ public:
     int BackStackDepth() const { return static_cast<int>(_backStack.size()); }
     /// Also forgets the way forward.
     void ClearBackStack();
+    // After either of the next two, the page that shows is left off the way forward once the user goes back from it:
+    // its way back was rewritten because what it did is over.
+
     /// Takes the latest visit of the page, and all that followed it, out of the way back.
     void ForgetSince(PageType page);
     /// Once the navigation under way is done, the way back leads to this page alone, or nowhere without one. The page
@@ -65,7 +68,10 @@ private:
     {
         PageType Type;
         std::any Parameter;
+        bool IsOnWayForward = true;
     };
+
+    void _leaveOffWayForward();
 
     void _inTurn(std::function<void()> step);
     void _show(NavigationMode mode, Entry entry);

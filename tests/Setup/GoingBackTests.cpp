@@ -99,6 +99,20 @@ TEST_P(GoingBackTest, LeadsOnlyWhereTheUserCanCarryOn)
     EXPECT_TRUE(FindAll("Back").empty());
 }
 
+// A new account's wizard fills the window, where Alt+Right and the mouse's forward button go forward again.
+TEST_F(GoingBackTest, GoingForwardNeverReturnsToAPageThatWasPassedOver)
+{
+    CreateAccount();
+    ApplyWith("wrong");
+    Click("Back");
+    ASSERT_TRUE(Reaches(Pages::SetupStepOnePage));
+    Press(Qt::Key_Right, Qt::AltModifier);
+    Click(Window()->contentItem(), Qt::ForwardButton);
+    Settle();
+    EXPECT_EQ(Frames()->Current()->CurrentPageType(), Pages::SetupStepOnePage);
+    EXPECT_EQ(Cloud.Device.Count(WriteConfiguration), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, GoingBackTest,
                          testing::Values(Road{"NewAccount", &GoingBackTest::CreateAccount, {Pages::HistoryPage}},
                                          Road{"DeviceSettings",
