@@ -33,6 +33,18 @@ TEST_F(MenuTest, OffersOnlyWhatAppliesToTheAccount)
                 ElementsAre("Activity", "My devices", "Account settings", "Add device", "Store", "Help", "Log out"));
 }
 
+TEST_F(MenuTest, ComesWhileTheDevicesAreStillOnTheirWay)
+{
+    // As an answer that trickles in a byte a second, which never stalls the request.
+    Cloud.Api.Always("GET pevra_devices", Answer::Hang());
+    LaunchSignedIn();
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    Time.Advance(5s);
+    // Well before the request's own time-out for silence.
+    ASSERT_TRUE(Eventually([this] { return !Main()->Links.IsEmpty(); }, 10s));
+    EXPECT_THAT(NamesOf(Main()->Links), testing::Contains("Log out"));
+}
+
 TEST_F(MenuTest, PagesOpenBesideItAndWebLinksOutside)
 {
     LaunchHome();

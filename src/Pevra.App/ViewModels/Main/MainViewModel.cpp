@@ -65,8 +65,13 @@ Task<> MainViewModel::_load()
     if (!_frame->Current()->CurrentPage())
         co_await _linkModelService->Follow(_mainNavigation->Links, _mainNavigation->Links.front());
 
-    // The menu waits for the devices, so that its links do not move under the pointer; it comes even if they do not.
-    const auto showLinks = qScopeGuard([this] { _showLinks(); });
+    // The menu waits for the devices, so that its links do not move under the pointer; it comes even if they do not,
+    // and after a while without them.
+    _linksWithoutDevices.Start();
+    const auto showLinks = qScopeGuard([this] {
+        _linksWithoutDevices.Stop();
+        _showLinks();
+    });
     for (const auto& device : co_await _pevraDeviceService->List())
         _showDevice(device);
 }

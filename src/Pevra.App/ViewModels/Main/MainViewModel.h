@@ -9,6 +9,7 @@
 #include "Pevra.Contracts/ISessionService.h"
 #include "Pevra.Contracts/IUserHardwareService.h"
 #include "Pevra.Models/SubscriptionNotification.h"
+#include "Pevra.Toolkit/Timer.h"
 
 namespace Pevra {
 
@@ -70,6 +71,11 @@ private:
     const std::shared_ptr<IPevraDeviceService> _pevraDeviceService;
     const std::shared_ptr<MainNavigation> _mainNavigation;
     bool _hasPartners = false;
+    /// An answer that trickles in never stalls, and the menu may not wait for it for ever.
+    Timer _linksWithoutDevices{5s, [this] {
+                                   _linksWithoutDevices.Stop();
+                                   _showLinks();
+                               }};
 };
 
 } // namespace Pevra
