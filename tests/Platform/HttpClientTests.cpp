@@ -76,7 +76,11 @@ TEST_F(HttpClientTest, WithoutAWholeTrustedAnswerItFailsAndKeepsTheQueryToItself
     Server.Always("GET cut-refusal", Answer::CutOff(Answer::Text("0123456789", 401)));
     Server.Always("GET loop", Answer::Redirect("/loop?key=hush"));
     Server.Always("GET downgrade", Answer::Redirect(Server.AlsoListen(Scheme::Http) + "/plain?key=hush"));
+    Server.Always("GET to-file", Answer::Redirect("file:///etc/hostname"));
+    Server.Always("GET to-data", Answer::Redirect("data:application/json,%7B%7D"));
     const QStringList addresses{Server.Url("cut"),
+                                Server.Url("to-file"),
+                                Server.Url("to-data"),
                                 Server.Url("cut-refusal"),
                                 Server.Url("loop"),
                                 Server.Url("downgrade"),
