@@ -1,6 +1,8 @@
 #include "CallScreenTest.h"
 #include "Pevra.Linphone/ILinphoneService.h"
 
+#include <QTcpServer>
+
 #include <cmath>
 
 namespace Pevra::Testing {
@@ -81,8 +83,13 @@ protected:
 TEST_P(ADoorbellCall, IsSilentAtBothEndsUntilTheAnswerAndThenAsTheOwnerChooses)
 {
     const Background voice("pacat --device=microphone --volume=30000 --latency-msec=50 /dev/urandom");
-    if (GetParam().IsSecond)
-        Events.Endpoints.insert(Events.Endpoints.begin(), {"sip:bell@localhost:9"});
+    // It takes the connection and never answers, so that the screen's first controls reach a call that then times out.
+    QTcpServer silent;
+    if (GetParam().IsSecond) {
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        Events.Endpoints.insert(Events.Endpoints.begin(),
+                                {Format("sip:bell@127.0.0.1:{0};transport=tls", silent.serverPort()), 0, "tls", 2});
+    }
     LaunchSignedIn();
     ASSERT_TRUE(Rings());
 
