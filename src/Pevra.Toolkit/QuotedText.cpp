@@ -1,5 +1,7 @@
 #include "QuotedText.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -280,11 +282,16 @@ std::vector<std::pair<qsizetype, qsizetype>> QuotedRanges(QStringView text, cons
 
     // A quote or backslash escaped for JSON, once or in JSON quoted inside JSON, is found in the text as it stands;
     // a reading is built only when the text holds what it would unescape, since it costs a step for each escape.
+    // The usual percent, form and HTML encodings are also looked for as they stand: a reading can miss them when the
+    // text before ends in what begins an escape, as "=%" does before "42".
     QStringList escaped = wanted;
     for (const auto& value : wanted) {
         if (value.contains('"') || value.contains('\\'))
             escaped << JsonEscaped(value) << JsonEscaped(JsonEscaped(value));
+        escaped << QString::fromLatin1(QUrl::toPercentEncoding(value))
+                << QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(' ', '+') << value.toHtmlEscaped();
     }
+    escaped.removeDuplicates();
     const bool hasLines = text.contains('\r') || text.contains('\n');
     Ranges ranges = hasLines ? FoundThrough(text, {Lines}, escaped) : Found(text.toString(), escaped);
     const auto add = [&](std::initializer_list<Reader> readers) {

@@ -86,6 +86,7 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
 {
     RememberSecret("one,two \"3\"");
     RememberSecret("abc");
+    RememberSecret("4242 4242 4242 4242");
     RememberSecret(u"p&ss/w\u00f6rd'<x>"_s);
     RememberSecret("tok/abc+def==");
     const std::pair<QString, QString> cases[] = {
@@ -94,6 +95,8 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
         {R"({"a":"{\"e\":\"one,two \\\"3\\\"\"}"})", R"({"a":"{\"e\":\"***\"}"})"},
         {"q=one%2Ctwo%20%223%22&r=one%2Ctwo+%223%22", "q=***&r=***"},
         {"<e>one,two &quot;3&quot;</e>", "<e>***</e>"},
+        // What precedes begins an escape with the first digits, which a decoding reads as one character.
+        {"number=%4242%204242%204242%204242", "number=%***"},
         {"abc is too short to be masked", "abc is too short to be masked"},
         // As servers escape them: every character as \\u, slashes, HTML's entities, lower-case percent, lines.
         {R"({"error":"Password p\u0026ss\/w\u00F6rd\u0027\u003cx\u003e is too common"})",
