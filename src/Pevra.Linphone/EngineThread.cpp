@@ -83,6 +83,14 @@ void EngineThread::_run()
         for (const auto& work : batch)
             _guarded([&] { work(*this); });
         _guarded([&] { nextPass = _engine ? _engine->Pump() : std::nullopt; });
+        // An engine that has called is replaced as soon as it is idle, so that what the library keeps of its calls
+        // does not add up, and the next call still finds an engine started.
+        if (!nextPass && _engine && _engine->HasPlacedCalls()) {
+            _guarded([&] {
+                _engine.reset();
+                Engine();
+            });
+        }
     }
     _engine.reset();
 }

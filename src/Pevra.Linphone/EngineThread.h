@@ -11,7 +11,8 @@
 
 namespace Pevra {
 
-/// The one thread on which the call engine is loaded, used and pumped. It sleeps while the engine is idle.
+/// The one thread on which the call engine is loaded, used and pumped. It sleeps while the engine is idle, once it
+/// has replaced an engine that has called by a new one.
 class EngineThread
 {
 public:

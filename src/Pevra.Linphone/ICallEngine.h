@@ -86,6 +86,9 @@ public:
 
     /// One processing pass. Answers how soon the next is due, or nothing when the engine is idle.
     virtual std::optional<std::chrono::milliseconds> Pump() = 0;
+    /// Whether it has placed a call since it started. The library keeps a part of every call for as long as its core
+    /// lives.
+    virtual bool HasPlacedCalls() const = 0;
 };
 
 /// The module's one export. It throws when the library cannot start; the caller owns the result.

@@ -165,10 +165,8 @@ TEST_F(ComponentTest, ADoorbellThatSpeaksNoCodecOfOursOrOffersItsMediaAnewIsNeve
     Component->Reset();
 }
 
-TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirstAndNoCallWaitsForANewCore)
+TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
 {
-    Get<IConfigurationService>()->SetBoolean(ConfigurationKeys::EnableLinphoneLogs, true);
-    Component->Reset();
     const Background voice = Voice();
     SipPhone phone({.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1", .Srtp = false});
     for (int call = 1; call <= 10; ++call) {
@@ -181,7 +179,6 @@ TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirstAndNoCallWaitsForANewCore)
         Component->Reset();
         ASSERT_TRUE(Ends());
     }
-    EXPECT_EQ(Log.Count("srtp init"), 1);
 }
 
 TEST_F(ComponentTest, WithoutASoundDeviceThereIsVideoUntilTheFarEndVanishes)

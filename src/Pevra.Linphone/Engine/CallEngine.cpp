@@ -28,6 +28,7 @@ public:
     void Dial(CallId id, const DialRequest& request) override
     {
         _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
+        _hasPlacedCalls = true;
     }
 
     void MuteMicrophone(CallId id, bool isMuted) override
@@ -62,14 +63,14 @@ public:
         return call != nullptr;
     }
 
+    bool HasPlacedCalls() const override { return _hasPlacedCalls; }
+
     std::optional<std::chrono::milliseconds> Pump() override
     {
         const auto now = std::chrono::steady_clock::now();
         if (!_calls.empty())
             _idleAt = now + Linger;
         if (now >= _idleAt) {
-            // The core lives on from call to call, and would keep a record of each.
-            linphone_core_clear_call_logs(_core.Get());
             // Each call has new media threads, whose freed pictures the allocator would keep for good.
             malloc_trim(0);
             return std::nullopt;
@@ -96,6 +97,7 @@ private:
     Core _core;
     std::map<CallId, Call> _calls;
     std::chrono::steady_clock::time_point _idleAt;
+    bool _hasPlacedCalls = false;
 };
 
 } // namespace
