@@ -19,6 +19,8 @@ public:
 
     /// Own doorbells, shared doorbells, chimes, cameras.
     virtual Task<std::vector<std::shared_ptr<PevraDevice>>> List() = 0;
+    /// As List, but none when the list cannot be fetched or read, for a page that tells the user so.
+    virtual Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> ListIfRead() = 0;
     /// The recent events of all devices.
     virtual Task<std::vector<HistoryEntry>> History() = 0;
     /// The recent events of one device. Unlike the other lists, it fails when it cannot be fetched or read.

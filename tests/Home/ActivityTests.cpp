@@ -157,6 +157,39 @@ TEST_F(ActivityTest, SharesOneRecordingByClipboardOrMail)
     EXPECT_EQ(mail[1].second, mail[0].second + ' ' + link);
 }
 
+TEST_F(ActivityTest, ACloudThatDoesNotAnswerWhileTheSystemIsOnlineIsSaidAndTheDevicesItNamedStay)
+{
+    const QByteArray portal = "<!DOCTYPE html><html><body>Sign in to the hotel's Wi-Fi</body></html>";
+    const struct
+    {
+        const char* Name;
+        Answer Failure;
+    } clouds[]{{"a connection closed", Answer::Close()},
+               {"a server error", Answer::Error(500)},
+               {"a captive portal's page", Answer::Text(portal, 200, "text/html")}};
+    Cloud.Get<Sandbox::NetworkManager>().Start();
+    for (const auto& [name, failure] : clouds) {
+        SCOPED_TRACE(name);
+        Cloud.Api.Restore();
+        LaunchHome();
+        ASSERT_TRUE(Sees("Side Gate"));
+        Cloud.Api.Always("GET pevra_devices", failure);
+        Cloud.Api.Always(HistoryRoute, failure);
+        Time.Advance(1min);
+        EXPECT_TRUE(Sees("Pevra's service does not answer"));
+        EXPECT_TRUE(Shows("Side Gate"));
+        EXPECT_TRUE(Shows("Missed call"));
+        EXPECT_FALSE(Shows("You are offline")) << "The internet is there";
+        Screenshot("activity-cloud-out-of-reach");
+
+        Cloud.Api.Restore();
+        Click("Try again");
+        EXPECT_TRUE(Sees("Side Gate"));
+        EXPECT_TRUE(SeesNo("Pevra's service does not answer"));
+        Quit();
+    }
+}
+
 TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
 {
     Cloud.Get<Sandbox::NetworkManager>().Start();

@@ -14,6 +14,11 @@ PevraDeviceService::PevraDeviceService(std::shared_ptr<IConfigurationService> co
 
 Task<std::vector<std::shared_ptr<PevraDevice>>> PevraDeviceService::List()
 {
+    co_return (co_await ListIfRead()).value_or(std::vector<std::shared_ptr<PevraDevice>>{});
+}
+
+Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> PevraDeviceService::ListIfRead()
+{
     // An answer that cannot be read is no more use than none, and the callers are pages and refreshes.
     try {
         const auto answer = co_await RequestObject(Query("GET", "pevra_devices"));
@@ -26,7 +31,7 @@ Task<std::vector<std::shared_ptr<PevraDevice>>> PevraDeviceService::List()
     } catch (const std::exception& error) {
         _log.Error(error, "Exception in porchlet list");
     }
-    co_return {};
+    co_return std::nullopt;
 }
 
 Task<std::vector<HistoryEntry>> PevraDeviceService::History()

@@ -13,6 +13,7 @@ public:
                        std::shared_ptr<ISessionService> sessionService);
 
     Task<std::vector<std::shared_ptr<PevraDevice>>> List() override;
+    Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> ListIfRead() override;
     Task<std::vector<HistoryEntry>> History() override;
     Task<std::vector<HistoryEntry>> History(qint64 id) override;
     Task<std::vector<HistoryEntry>> PagedHistory(int count, std::optional<quint64> olderThanId) override;

@@ -27,8 +27,8 @@ PevraPage {
             visible: page.vm.IsOffline
             tone: Theme.Warning
             glyph: Icons.offline
-            title: Resources.Text("HistoryPage_Offline")
-            text: Resources.Text("HistoryPage_Offline_known")
+            title: Resources.Text(page.vm.IsCloudOutOfReach ? "HistoryPage_CloudOutOfReach" : "HistoryPage_Offline")
+            text: Resources.Text(page.vm.IsCloudOutOfReach ? "HistoryPage_CloudOutOfReach_known" : "HistoryPage_Offline_known")
             actionText: Resources.Text("PevraCodeString_Try_again")
             command: page.vm.Load
         }
@@ -52,8 +52,8 @@ PevraPage {
         visible: vm.NoInternetConnection
         glyph: Icons.offline
         tone: Theme.Warning
-        title: Resources.Text("HistoryPage_Offline")
-        text: Resources.Text("HistoryPage_Offline_hint")
+        title: Resources.Text(vm.IsCloudOutOfReach ? "HistoryPage_CloudOutOfReach" : "HistoryPage_Offline")
+        text: Resources.Text(vm.IsCloudOutOfReach ? "HistoryPage_CloudOutOfReach_hint" : "HistoryPage_Offline_hint")
         actionText: Resources.Text("PevraCodeString_Try_again")
         command: vm.Load
     }

@@ -45,9 +45,10 @@ Task<> HistoryViewModel::UpdateModels()
 
     const bool isOnline = co_await NetworkInformation::HasInternetAccess();
     IsLoaded = isOnline;
-    IsOffline = !isOnline;
     _messenger->Send(NetworkConnectivityModel{isOnline});
     if (!isOnline) {
+        IsOffline = true;
+        IsCloudOutOfReach = false;
         // What this page knew, or an earlier one in this run, is still the best there is.
         _showDevices(_lastSeen->Devices);
         _showNotice(_lastSeen->Notice);
@@ -55,11 +56,16 @@ Task<> HistoryViewModel::UpdateModels()
         HasNoResults = false;
         co_return;
     }
+
     NoInternetConnection = false;
 
-    co_await _logged(_updateDevices(), "UpdateModels Devices");
+    // The system may say that it is online while the cloud, or the network before it, does not answer.
+    const bool isReached = co_await _updateDevices();
+    IsCloudOutOfReach = !isReached;
+    IsOffline = !isReached;
     co_await _logged(_updateNotification(), "UpdateModels Notification");
     co_await _logged(_updateHistory(), "UpdateModels history");
+    NoInternetConnection = !isReached && History->IsEmpty() && _lastSeen->Devices.empty();
 }
 
 void HistoryViewModel::_refresh()
@@ -102,12 +108,13 @@ Task<> HistoryViewModel::_logged(Task<> step, QString name)
     }
 }
 
-Task<> HistoryViewModel::_updateDevices()
+Task<bool> HistoryViewModel::_updateDevices()
 {
-    const auto devices = co_await _pevraDeviceService->List();
-    if (!devices.empty())
-        _lastSeen->Devices = devices;
-    _showDevices(devices);
+    const auto devices = co_await _pevraDeviceService->ListIfRead();
+    if (devices && !devices->empty())
+        _lastSeen->Devices = *devices;
+    _showDevices(devices ? *devices : _lastSeen->Devices);
+    co_return devices.has_value();
 }
 
 void HistoryViewModel::_showDevices(const std::vector<std::shared_ptr<PevraDevice>>& devices)

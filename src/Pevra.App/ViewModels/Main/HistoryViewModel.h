@@ -26,8 +26,10 @@ public:
     PEVRA_PROPERTY(bool, IsLoading, true)
     /// The last refresh found the internet.
     PEVRA_PROPERTY(bool, IsLoaded)
-    /// It did not: what shows is what was last heard.
+    /// It did not, or the cloud did not answer: what shows is what was last heard.
     PEVRA_PROPERTY(bool, IsOffline)
+    /// The internet was there but the cloud did not answer.
+    PEVRA_PROPERTY(bool, IsCloudOutOfReach)
     /// It did not, and there are neither events nor devices to show instead.
     PEVRA_PROPERTY(bool, NoInternetConnection)
     PEVRA_PROPERTY(bool, ShowNotification)
@@ -61,7 +63,8 @@ private:
 
     /// Logs a failure of the step as "Error on " and its name.
     Task<> _logged(Task<> step, QString name);
-    Task<> _updateDevices();
+    /// Whether the list could be read; the devices last heard of show when it could not.
+    Task<bool> _updateDevices();
     void _showDevices(const std::vector<std::shared_ptr<PevraDevice>>& devices);
     Task<> _updateNotification();
     void _showNotice(const std::optional<SubscriptionNotification>& notice);
