@@ -22,7 +22,8 @@ class DingSessionViewModel : public PevraViewModelBase
 public:
     static constexpr Duration CallTimeoutLength = 40s;
     static constexpr Duration PhoneCallTimeoutLength = 10min;
-    static constexpr Duration DingCheckInterval = 2s;
+    /// How often the call's quality is read, to warn of a weak connection.
+    static constexpr Duration QualityCheckInterval = 2s;
 
     /// The event is a press of the button, a motion, or a live view that the user started.
     PEVRA_PROPERTY(bool, IsCall)
@@ -90,7 +91,7 @@ private:
     std::shared_ptr<void> _dialogsHeld;
     QPointer<QObject> _mediaElement;
     InactivityWatch _inactivity{[this] { return Dismiss(true); }};
-    Timer _qualityTimer{DingCheckInterval, [this] { return _checkQuality(); }};
+    Timer _qualityTimer{QualityCheckInterval, [this] { return _checkQuality(); }};
     bool _lowQualityAlertShown = false;
     /// This screen has asked for the end of the call.
     bool _isEnding = false;
