@@ -72,6 +72,8 @@ QtObject {
     readonly property int barHeight: 60
     // The bar that plays, seeks and mutes a video.
     readonly property int videoBarHeight: 48
+    // The round marks and buttons at the top of the call's stage.
+    readonly property int stageDiscSize: 52
     readonly property int formWidth: 440
     readonly property int contentWidth: 720
     // Below this width a layout has one column.

@@ -63,18 +63,11 @@ PevraPage {
         width: parent.width - 2 * page.margin
         spacing: Theme.spaceL
 
-        Rectangle {
-            implicitWidth: 52
-            implicitHeight: 52
-            radius: 26
-            color: Theme.accent
-
-            Icon {
-                anchors.centerIn: parent
-                size: 26
-                glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
-                color: Theme.stageText
-            }
+        IconDisc {
+            size: Theme.stageDiscSize
+            fill: Theme.accent
+            glyphColor: Theme.stageText
+            glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
         }
         ColumnLayout {
             spacing: 0
@@ -94,7 +87,7 @@ PevraPage {
         }
         IconButton {
             visible: vm.Partners.HasIntegrations
-            size: 52
+            size: Theme.stageDiscSize
             glyph: Icons.shield
             color: Theme.stageText
             fill: Theme.stageControl
