@@ -1,6 +1,7 @@
 #include "EngineThread.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <pthread.h>
 
 #include <filesystem>
@@ -88,6 +89,8 @@ void EngineThread::_run()
         if (!nextPass && _engine && _engine->HasPlacedCalls()) {
             _guarded([&] {
                 _engine.reset();
+                // What its media threads freed, the allocator would otherwise keep for good.
+                malloc_trim(0);
                 Engine();
             });
         }
