@@ -56,6 +56,8 @@ void EngineThread::Post(Work work)
 void EngineThread::Configure(CallEngineSettings settings)
 {
     _engine.reset();
+    // What its media threads freed, the allocator would otherwise keep for good.
+    malloc_trim(0);
     _settings = std::move(settings);
     _settings.CodecFolder = ModuleFolder() / "codecs";
 }
@@ -88,9 +90,7 @@ void EngineThread::_run()
         // does not add up, and the next call still finds an engine started.
         if (!nextPass && _engine && _engine->HasPlacedCalls()) {
             _guarded([&] {
-                _engine.reset();
-                // What its media threads freed, the allocator would otherwise keep for good.
-                malloc_trim(0);
+                Configure(_settings);
                 Engine();
             });
         }

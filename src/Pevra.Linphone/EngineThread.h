@@ -31,8 +31,6 @@ public:
     void Configure(CallEngineSettings settings);
     /// For posted work only: the engine, started if need be. Throws when it cannot be.
     ICallEngine& Engine();
-    /// For posted work only: the engine if it runs, else null.
-    ICallEngine* Running() const { return _engine.get(); }
 
 private:
     void _run();

@@ -53,19 +53,13 @@ void LinphoneService::Reset()
 {
     if (!_isInitialized)
         return;
-    const auto before = _settings;
     _readSettings();
-    if (_settings.EnableLogs != before.EnableLogs || _settings.CancelEcho != before.CancelEcho) {
-        _configure();
-    } else {
-        // The same settings need no new core, whose start and set-up of encryption each call would wait for.
-        _thread->Post([calls = _calls](EngineThread& thread) {
-            if (auto* engine = thread.Running()) {
-                for (const auto& [id, call] : calls)
-                    engine->Hangup(id);
-            }
-        });
-    }
+    // A new core at once, with a clean heap: the library keeps a part of every call for as long as its core lives,
+    // and the next call does not wait for the core to start.
+    _thread->Post([settings = _settings](EngineThread& thread) {
+        thread.Configure(settings);
+        thread.Engine();
+    });
     for (const auto& [id, call] : std::map(_calls)) {
         _report(id, LinphoneCallCode::End, "Call terminated");
         _report(id, LinphoneCallCode::Released, "Call released");
