@@ -9,6 +9,7 @@
 #include "Pevra.Platform/NetworkInformation.h"
 #include "Pevra.Platform/Notifications/TileUpdater.h"
 #include "Pevra.Toolkit/Clock.h"
+#include "Pevra.Toolkit/Logged.h"
 
 #include <QLockFile>
 
@@ -60,35 +61,37 @@ LiveTileService::LiveTileService(std::shared_ptr<IConfigurationService> configur
 
 Task<> LiveTileService::ClearItems()
 {
-    try {
-        const auto history = co_await _history();
-        {
-            const TileLock lock;
-            LiveTileStatusModel cleared{.LastUpdate = Clock::Current().Now()};
-            // A failed request gives an empty history too, which must not make every event unread again.
-            if (history)
-                cleared.LastHistoryItemId = history->empty() ? _model().LastHistoryItemId : Newest(*history)->Id;
-            _model(cleared);
-        }
-        co_await SetLiveTile();
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception clearing tile items");
-    }
+    return Logged(*this, _log, "Exception clearing tile items", _clearItems());
 }
 
 Task<> LiveTileService::SetLiveTile()
 {
-    try {
-        const auto history = co_await _history();
-        if (!history)
-            _log.Info("Not logged in");
-        const auto entries = history.value_or(std::vector<HistoryEntry>());
+    return Logged(*this, _log, "Exception in _setLiveTile()", _setLiveTile());
+}
 
+Task<> LiveTileService::_clearItems()
+{
+    const auto history = co_await _history();
+    {
         const TileLock lock;
-        TileUpdater::Update(LiveTileContent{history.has_value(), Newest(entries), _countNewItems(entries)}.Document());
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception in _setLiveTile()");
+        LiveTileStatusModel cleared{.LastUpdate = Clock::Current().Now()};
+        // A failed request gives an empty history too, which must not make every event unread again.
+        if (history)
+            cleared.LastHistoryItemId = history->empty() ? _model().LastHistoryItemId : Newest(*history)->Id;
+        _model(cleared);
     }
+    co_await SetLiveTile();
+}
+
+Task<> LiveTileService::_setLiveTile()
+{
+    const auto history = co_await _history();
+    if (!history)
+        _log.Info("Not logged in");
+    const auto entries = history.value_or(std::vector<HistoryEntry>());
+
+    const TileLock lock;
+    TileUpdater::Update(LiveTileContent{history.has_value(), Newest(entries), _countNewItems(entries)}.Document());
 }
 
 Task<std::optional<std::vector<HistoryEntry>>> LiveTileService::_history()

@@ -21,6 +21,8 @@ public:
     Task<> SetLiveTile() override;
 
 private:
+    Task<> _clearItems();
+    Task<> _setLiveTile();
     /// None when nobody is signed in.
     Task<std::optional<std::vector<HistoryEntry>>> _history();
     int _countNewItems(const std::vector<HistoryEntry>& history);

@@ -5,6 +5,7 @@
 
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Platform/Notifications/PushNotificationChannel.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -34,16 +35,7 @@ Task<> PushNotificationService::PushNotificationToken(QString token)
 {
     if (_configurationService->GetBoolean(ConfigurationKeys::MasqueradeAsIos))
         co_return;
-    try {
-        const auto metadata = ToDataTransferObject(co_await _userHardwareService->Metadata());
-        const auto authToken = AuthToken();
-        if (!authToken)
-            throw Exception("Nobody is signed in");
-        const RequestParams registration{{"auth_token", authToken}, {"device[push_notification_token]", token}};
-        co_await Request(WithContent({"PUT", Uri("device")}, metadata + registration));
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to set server side push notification token");
-    }
+    co_await Logged(*this, _log, "Unable to set server side push notification token", _registerToken(token));
 }
 
 Task<> PushNotificationService::IncomingToastNotification(std::shared_ptr<ToastNotification> toastNotification)
@@ -67,17 +59,18 @@ Task<> PushNotificationService::IncomingToastNotification(std::shared_ptr<ToastN
 Task<> PushNotificationService::DismissToastNotification(quint64 dingId)
 {
     // Answering the door must not wait for a notification server that is slow.
-    Spawn(_removeToast(dingId));
+    Spawn(Logged(*this, _log, "Error removing toast notification", ToastNotifier::Remove(ToText(dingId))));
     co_return;
 }
 
-Task<> PushNotificationService::_removeToast(quint64 dingId)
+Task<> PushNotificationService::_registerToken(QString token)
 {
-    try {
-        co_await ToastNotifier::Remove(ToText(dingId));
-    } catch (const std::exception& error) {
-        _log.Error(error, "Error removing toast notification");
-    }
+    const auto metadata = ToDataTransferObject(co_await _userHardwareService->Metadata());
+    const auto authToken = AuthToken();
+    if (!authToken)
+        throw Exception("Nobody is signed in");
+    const RequestParams registration{{"auth_token", authToken}, {"device[push_notification_token]", token}};
+    co_await Request(WithContent({"PUT", Uri("device")}, metadata + registration));
 }
 
 } // namespace Pevra

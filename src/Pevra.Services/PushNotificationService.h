@@ -23,7 +23,7 @@ public:
     Task<> DismissToastNotification(quint64 dingId) override;
 
 private:
-    Task<> _removeToast(quint64 dingId);
+    Task<> _registerToken(QString token);
 
     const std::shared_ptr<IUserHardwareService> _userHardwareService;
     const std::shared_ptr<IIncomingDingAgent> _incomingDingAgent;

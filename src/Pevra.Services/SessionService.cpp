@@ -7,6 +7,7 @@
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Contracts/IUserHardwareService.h"
 #include "Pevra.Platform/CredentialStore.h"
+#include "Pevra.Toolkit/Logged.h"
 #include "Pevra.Toolkit/ServiceLocator.h"
 
 namespace Pevra {
@@ -59,16 +60,7 @@ Task<Profile> SessionService::CreateAccount(QString firstName, QString lastName,
 
 Task<> SessionService::Logout()
 {
-    try {
-        const auto profile = Profile();
-        if (!profile)
-            throw Exception("Nobody is signed in");
-        _deleteSession();
-        co_await _tellCloudOfLogout(profile->AuthenticationToken);
-        Q_EMIT OnLogout();
-    } catch (const std::exception& error) {
-        _log.Error(error, LogoutFailure);
-    }
+    return Logged(*this, _log, LogoutFailure, _logout());
 }
 
 std::optional<Profile> SessionService::Profile()
@@ -126,6 +118,16 @@ Task<Profile> SessionService::_signIn(HttpRequest request, const char* profileKe
     Profile(profile);
     Q_EMIT OnLogin(profile);
     co_return profile;
+}
+
+Task<> SessionService::_logout()
+{
+    const auto profile = Profile();
+    if (!profile)
+        throw Exception("Nobody is signed in");
+    _deleteSession();
+    co_await _tellCloudOfLogout(profile->AuthenticationToken);
+    Q_EMIT OnLogout();
 }
 
 Task<> SessionService::_tellCloudOfLogout(QString token)

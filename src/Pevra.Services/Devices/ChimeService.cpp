@@ -4,6 +4,7 @@
 #include "DeviceJson.h"
 #include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Services/JsonReaders.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -65,29 +66,12 @@ Task<> ChimeService::Remove(qint64 id)
 
 Task<std::vector<LinkedPevraDevice>> ChimeService::LinkedPorchlets(qint64 id)
 {
-    try {
-        const auto devices = co_await _pevraDeviceService->List();
-        const auto answer = co_await RequestObject(Query("GET", Format("chimes/{0}/linked_porchlets", id)));
-        const auto links = Read::Objects(Read::Array(answer, "linked_porchlets"), ReadLink);
-        co_return WithLinkable(links, devices, IsDoorbellOrCamera);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception returning linked porchlets");
-    }
-    co_return {};
+    return Logged(*this, _log, "Exception returning linked porchlets", _linkedPorchlets(id), {});
 }
 
 Task<std::vector<LinkedPevraDevice>> ChimeService::LinkedChimes(qint64 porchletId)
 {
-    try {
-        const auto answer = co_await RequestObject(Query("GET", Format("porchlets/{0}/linked_chimes", porchletId)));
-        std::vector<LinkedPevraDevice> links;
-        if (const auto& linked = Read::Member(answer, "linked_chimes"); linked.is_array())
-            links = Read::Objects(linked, ReadLink);
-        co_return WithLinkable(links, co_await _pevraDeviceService->List(), IsOwnChime);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception getting linked chimes");
-    }
-    co_return {};
+    return Logged(*this, _log, "Exception getting linked chimes", _linkedChimes(porchletId), {});
 }
 
 Task<> ChimeService::Link(qint64 chimeId, qint64 porchletId, bool callAlerts, bool motionAlerts, QString /*kind*/)
@@ -98,6 +82,23 @@ Task<> ChimeService::Link(qint64 chimeId, qint64 porchletId, bool callAlerts, bo
 Task<> ChimeService::UpdateLink(qint64 chimeId, qint64 porchletId, bool callAlerts, bool motionAlerts, QString /*kind*/)
 {
     return _link("PUT", chimeId, porchletId, callAlerts, motionAlerts);
+}
+
+Task<std::vector<LinkedPevraDevice>> ChimeService::_linkedPorchlets(qint64 id)
+{
+    const auto devices = co_await _pevraDeviceService->List();
+    const auto answer = co_await RequestObject(Query("GET", Format("chimes/{0}/linked_porchlets", id)));
+    const auto links = Read::Objects(Read::Array(answer, "linked_porchlets"), ReadLink);
+    co_return WithLinkable(links, devices, IsDoorbellOrCamera);
+}
+
+Task<std::vector<LinkedPevraDevice>> ChimeService::_linkedChimes(qint64 porchletId)
+{
+    const auto answer = co_await RequestObject(Query("GET", Format("porchlets/{0}/linked_chimes", porchletId)));
+    std::vector<LinkedPevraDevice> links;
+    if (const auto& linked = Read::Member(answer, "linked_chimes"); linked.is_array())
+        links = Read::Objects(linked, ReadLink);
+    co_return WithLinkable(links, co_await _pevraDeviceService->List(), IsOwnChime);
 }
 
 Task<> ChimeService::_link(const QByteArray& method, qint64 chimeId, qint64 porchletId, bool callAlerts,

@@ -26,6 +26,8 @@ public:
 private:
     Task<> _link(const QByteArray& method, qint64 chimeId, qint64 porchletId, bool callAlerts, bool motionAlerts);
     Task<> _write(HttpRequest request, QString failure);
+    Task<std::vector<LinkedPevraDevice>> _linkedPorchlets(qint64 id);
+    Task<std::vector<LinkedPevraDevice>> _linkedChimes(qint64 porchletId);
 
     const std::shared_ptr<IPevraDeviceService> _pevraDeviceService;
 };

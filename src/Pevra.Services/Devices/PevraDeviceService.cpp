@@ -4,6 +4,7 @@
 #include "DeviceJson.h"
 #include "EventJson.h"
 #include "Pevra.Services/JsonReaders.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -20,18 +21,7 @@ Task<std::vector<std::shared_ptr<PevraDevice>>> PevraDeviceService::List()
 Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> PevraDeviceService::ListIfRead()
 {
     // An answer that cannot be read is no more use than none, and the callers are pages and refreshes.
-    try {
-        const auto answer = co_await RequestObject(Query("GET", "pevra_devices"));
-        std::vector<std::shared_ptr<PevraDevice>> devices;
-        for (const std::string_view group : {"porchlets", "authorized_porchlets", "chimes", "mounto_cams"}) {
-            for (auto& device : Read::Objects(Read::Array(answer, group), group == "chimes" ? ReadChime : ReadPorchlet))
-                devices.push_back(std::make_shared<PevraDevice>(std::move(device)));
-        }
-        co_return devices;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception in porchlet list");
-    }
-    co_return std::nullopt;
+    return Logged(*this, _log, "Exception in porchlet list", _list(), std::nullopt);
 }
 
 Task<std::vector<HistoryEntry>> PevraDeviceService::History()
@@ -92,6 +82,17 @@ Task<> PevraDeviceService::SubscribeMotions(qint64 id)
 Task<> PevraDeviceService::UnsubscribeMotions(qint64 id)
 {
     return Request(Form("POST", Format("porchlets/{0}/motions_unsubscribe", id)));
+}
+
+Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> PevraDeviceService::_list()
+{
+    const auto answer = co_await RequestObject(Query("GET", "pevra_devices"));
+    std::vector<std::shared_ptr<PevraDevice>> devices;
+    for (const std::string_view group : {"porchlets", "authorized_porchlets", "chimes", "mounto_cams"}) {
+        for (auto& device : Read::Objects(Read::Array(answer, group), group == "chimes" ? ReadChime : ReadPorchlet))
+            devices.push_back(std::make_shared<PevraDevice>(std::move(device)));
+    }
+    co_return devices;
 }
 
 Task<std::vector<HistoryEntry>> PevraDeviceService::_historyOrNothing(HttpRequest request, QString failure)

@@ -27,6 +27,7 @@ public:
     Task<> UnsubscribeMotions(qint64 id) override;
 
 private:
+    Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> _list();
     Task<std::vector<HistoryEntry>> _historyOrNothing(HttpRequest request, QString failure);
 };
 

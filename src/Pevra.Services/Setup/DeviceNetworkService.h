@@ -16,6 +16,9 @@ public:
     static QString RemoveInvalidXmlChars(const QString& text);
 
 private:
+    Task<std::vector<WirelessNetwork>> _networks();
+    Task<std::optional<Pevra::NetworkConfiguration>> _readConfiguration();
+    Task<bool> _writeConfiguration(DeviceConfiguration configuration);
     Task<QString> _get(QUrl url);
 
     template <typename Record>

@@ -3,6 +3,7 @@
 #include "SetupJson.h"
 
 #include "Pevra.Services/JsonReaders.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -94,26 +95,16 @@ DeviceSetupService::DeviceSetupService(std::shared_ptr<IConfigurationService> co
 Task<std::optional<SetupDescriptor>> DeviceSetupService::BeginSetup(std::shared_ptr<SetupAttempt> attempt)
 {
     const auto request = Form("POST", "setups", OpeningFields(*attempt));
-    Json record;
-    try {
-        record = co_await RequestObject(request);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to begin device setup");
+    const auto record = co_await OrLogged(RequestObject(request), "Unable to begin device setup");
+    if (!record)
         co_return std::nullopt;
-    }
-    attempt->Descriptor = ReadDescriptor(record);
+    attempt->Descriptor = ReadDescriptor(*record);
     co_return attempt->Descriptor;
 }
 
 Task<bool> DeviceSetupService::ApplySettings(std::shared_ptr<SetupAttempt> attempt)
 {
-    try {
-        attempt->FinalConfiguration = ConfigurationOf(*attempt);
-        co_return co_await _deviceNetworkService->NetworkConfiguration(*attempt->FinalConfiguration);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Error applying device network configuration");
-        co_return false;
-    }
+    return Logged(*this, _log, "Error applying device network configuration", _applySettings(attempt), false);
 }
 
 Task<bool> DeviceSetupService::CompleteSetup(std::shared_ptr<SetupAttempt> attempt)
@@ -153,6 +144,12 @@ Task<> DeviceSetupService::Retry(std::shared_ptr<SetupAttempt> attempt)
     } catch (const std::exception& error) {
         _log.Error(error, "Unable to log setup attempt as retry");
     }
+}
+
+Task<bool> DeviceSetupService::_applySettings(std::shared_ptr<SetupAttempt> attempt)
+{
+    attempt->FinalConfiguration = ConfigurationOf(*attempt);
+    co_return co_await _deviceNetworkService->NetworkConfiguration(*attempt->FinalConfiguration);
 }
 
 } // namespace Pevra

@@ -21,6 +21,8 @@ public:
     Task<> Retry(std::shared_ptr<SetupAttempt> attempt) override;
 
 private:
+    Task<bool> _applySettings(std::shared_ptr<SetupAttempt> attempt);
+
     const std::shared_ptr<IDeviceNetworkService> _deviceNetworkService;
 };
 

@@ -15,6 +15,9 @@ public:
     Task<std::vector<CreditCardToken>> List() override;
     Task<bool> Remove(qint64 id) override;
     Task<bool> SetDefault(qint64 id) override;
+
+private:
+    Task<std::vector<CreditCardToken>> _list();
 };
 
 } // namespace Pevra

@@ -2,6 +2,7 @@
 
 #include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Toolkit/Collections.h"
+#include "Pevra.Toolkit/Logged.h"
 #include "SubscriptionJson.h"
 
 namespace Pevra {
@@ -39,15 +40,7 @@ SubscriptionService::SubscriptionService(std::shared_ptr<IConfigurationService> 
 
 Task<std::optional<SubscriptionStatus>> SubscriptionService::Status()
 {
-    try {
-        const auto address = QueryString("subscriptions", {{"subscription[user_id]", Profile().Id}});
-        auto status = ReadSubscriptionStatus(co_await RequestObject({"GET", address}));
-        status.Devices = Merge(status.Devices, co_await _pevraDeviceService->List());
-        co_return status;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to get subscription status");
-        co_return std::nullopt;
-    }
+    return Logged(*this, _log, "Unable to get subscription status", _status(), std::nullopt);
 }
 
 Task<bool> SubscriptionService::SelectPlan(qint64 planId)
@@ -66,6 +59,14 @@ Task<bool> SubscriptionService::RemoveDevice(qint64 deviceId)
 {
     return Succeeds(_change("DELETE", "subscriptions/device", {"subscription[porchlet_id]", deviceId}),
                     "Unable to remove device");
+}
+
+Task<std::optional<SubscriptionStatus>> SubscriptionService::_status()
+{
+    const auto address = QueryString("subscriptions", {{"subscription[user_id]", Profile().Id}});
+    auto status = ReadSubscriptionStatus(co_await RequestObject({"GET", address}));
+    status.Devices = Merge(status.Devices, co_await _pevraDeviceService->List());
+    co_return status;
 }
 
 Task<> SubscriptionService::_change(QByteArray method, QString path, RequestParam subject)

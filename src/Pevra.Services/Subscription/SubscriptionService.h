@@ -20,6 +20,7 @@ public:
     Task<bool> RemoveDevice(qint64 deviceId) override;
 
 private:
+    Task<std::optional<SubscriptionStatus>> _status();
     Task<> _change(QByteArray method, QString path, RequestParam subject);
 
     const std::shared_ptr<IPevraDeviceService> _pevraDeviceService;
