@@ -63,21 +63,21 @@ Task<> HistoryViewModel::UpdateModels()
     const bool isReached = co_await _updateDevices();
     IsCloudOutOfReach = !isReached;
     IsOffline = !isReached;
-    co_await _logged(_updateNotification(), "UpdateModels Notification");
-    co_await _logged(_updateHistory(), "UpdateModels history");
+    co_await Logged(*this, _log, "Error on UpdateModels Notification", _updateNotification());
+    co_await Logged(*this, _log, "Error on UpdateModels history", _updateHistory());
     NoInternetConnection = !isReached && History->IsEmpty() && _lastSeen->Devices.empty();
 }
 
 void HistoryViewModel::_refresh()
 {
     HistoryViewModelBase::_refresh();
-    Spawn(_logged(UpdateModels(), "refreshed UpdateModels()"));
+    Spawn(Logged(*this, _log, "Error on refreshed UpdateModels()", UpdateModels()));
 }
 
 Task<> HistoryViewModel::_load()
 {
     const auto loading = Busy(IsLoading);
-    co_await _logged(UpdateModels(), "initial UpdateModels()");
+    co_await Logged(*this, _log, "Error on initial UpdateModels()", UpdateModels());
     _timer.Start();
 }
 
@@ -97,15 +97,6 @@ Task<> HistoryViewModel::_followNotification()
 {
     if (!NotificationLink->isEmpty())
         co_await _activator->Go(NotificationLink);
-}
-
-Task<> HistoryViewModel::_logged(Task<> step, QString name)
-{
-    try {
-        co_await step;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Error on {0}", name);
-    }
 }
 
 Task<bool> HistoryViewModel::_updateDevices()

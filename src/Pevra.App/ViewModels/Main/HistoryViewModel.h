@@ -8,6 +8,7 @@
 #include "Pevra.Contracts/ISessionService.h"
 #include "Pevra.Contracts/IUserHardwareService.h"
 #include "Pevra.Platform/NetworkInformation.h"
+#include "Pevra.Toolkit/Logged.h"
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Timer.h"
 
@@ -61,8 +62,6 @@ private:
     void _selectedDeviceChanged(std::shared_ptr<PorchletModel> tile);
     Task<> _followNotification();
 
-    /// Logs a failure of the step as "Error on " and its name.
-    Task<> _logged(Task<> step, QString name);
     /// Whether the list could be read; the devices last heard of show when it could not.
     Task<bool> _updateDevices();
     void _showDevices(const std::vector<std::shared_ptr<PevraDevice>>& devices);
@@ -78,7 +77,7 @@ private:
     const std::shared_ptr<IUserHardwareService> _userHardwareService;
     const std::shared_ptr<LastSeenActivity> _lastSeen;
     NetworkInformation _network;
-    Timer _timer{1min, [this] { return _logged(UpdateModels(), "timed UpdateModels()"); }};
+    Timer _timer{1min, [this] { return Logged(*this, _log, "Error on timed UpdateModels()", UpdateModels()); }};
 };
 
 } // namespace Pevra

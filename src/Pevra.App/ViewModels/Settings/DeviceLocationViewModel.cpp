@@ -4,6 +4,7 @@
 #include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Platform/Geolocator.h"
 #include "Pevra.Toolkit/Collections.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -43,12 +44,8 @@ Task<> DeviceLocationViewModel::_offerNearbyAddresses()
         co_return;
     _centreOn(*position);
     IsSearching = true;
-    std::vector<MapLocation> nearby;
-    try {
-        nearby = co_await MapService::FindLocationsAt(*position);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to find nearby addresses");
-    }
+    const auto nearby =
+        co_await Logged(*this, _log, "Unable to find nearby addresses", MapService::FindLocationsAt(*position), {});
     if (_searchRequests > 0)
         co_return;
     IsSearching = false;
@@ -68,12 +65,8 @@ Task<> DeviceLocationViewModel::_search()
 {
     _typingPause.Stop();
     const int request = _searchRequests;
-    std::vector<MapLocation> found;
-    try {
-        found = co_await MapService::FindLocations(Address, QueryHint, MaxAddresses);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to search for the address");
-    }
+    const auto found = co_await Logged(*this, _log, "Unable to search for the address",
+                                       MapService::FindLocations(Address, QueryHint, MaxAddresses), {});
     if (request != _searchRequests)
         co_return;
     _offer(found);

@@ -1,6 +1,7 @@
 #include "SetupAddUserViewModel.h"
 
 #include "Pevra.App/Common/EmailAddress.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -18,23 +19,19 @@ void SetupAddUserViewModel::Initialize(const std::any& parameter)
     if (!Model)
         return;
     _addRow();
-    Spawn(_checkCanAddSharedUsers());
+    Spawn(Logged(*this, _log, "Error Checking if user is an existing device owner", _checkCanAddSharedUsers()));
 }
 
 Task<> SetupAddUserViewModel::_checkCanAddSharedUsers()
 {
-    try {
-        const auto devices = co_await _pevraDeviceService->List();
-        const auto belongsToAnother = [this](const auto& device) {
-            return device->Id == Model->DeviceId && !device->IsOwner;
-        };
-        if (std::ranges::any_of(devices, belongsToAnother))
-            Workflow->MoveNext(Pages::SetupAddUserPage, Model);
-        CanAddSharedUsers = true;
-        ScreenLoading = false;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Error Checking if user is an existing device owner");
-    }
+    const auto devices = co_await _pevraDeviceService->List();
+    const auto belongsToAnother = [this](const auto& device) {
+        return device->Id == Model->DeviceId && !device->IsOwner;
+    };
+    if (std::ranges::any_of(devices, belongsToAnother))
+        Workflow->MoveNext(Pages::SetupAddUserPage, Model);
+    CanAddSharedUsers = true;
+    ScreenLoading = false;
 }
 
 void SetupAddUserViewModel::_addAnother()
