@@ -40,14 +40,13 @@ bool LinphoneSipSession::IsActive() const
 
 Task<bool> LinphoneSipSession::_connect(Ding ding, Mode mode)
 {
-    if (std::exchange(_isConnectionAttempted, true))
+    if (std::exchange(_phase, Phase::Placing) != Phase::Unused)
         throw Exception("Already tried to connect this SIP session");
     _ding = ding;
     if (mode == Mode::Multiple)
         _dingId = ding.Id;
     _state = SipSessionState::Connecting;
-    _statistics.Ding = ding;
-    _statistics.AppOpenTime = _appMetadataService->StartTime();
+    _statistics.Begin(ding, _appMetadataService->StartTime());
     _userHardwareService->EnableSpeakerphoneIfAvailable();
 
     if (!co_await _performConnection(mode))
@@ -92,7 +91,7 @@ Task<bool> LinphoneSipSession::_performConnection(Mode mode)
         _log.Info(error, "Linphone Service Exception");
     }
     _hasCall = isPlaced;
-    _statistics.SipConnectionTime = Clock::Current().Now();
+    _statistics.Placed();
     co_return isPlaced;
 }
 
@@ -121,19 +120,19 @@ QString LinphoneSipSession::_sendImagePath() const
 /// The call to the next endpoint starts muted and unseen, whatever the screen has asked for in the meantime.
 Task<> LinphoneSipSession::_restoreControls()
 {
-    if (_isMediaElementSet)
-        _linphoneService->SetVideoPlayback(_mediaElement);
+    if (_mediaElement)
+        _linphoneService->SetVideoPlayback(*_mediaElement);
     if (_isAccepted)
         _linphoneService->Accept();
     else if (_isAutoAccepted)
         _linphoneService->AutoAccept();
-    co_await _setMicMuted(_isMicMuted);
-    co_await _setSpeakerMuted(_isSpeakerMuted);
+    co_await _switch(&_mic, _mic.IsMuted());
+    co_await _switch(&_speaker, _speaker.IsMuted());
 }
 
 Task<> LinphoneSipSession::_callActivityLoop(Mode mode)
 {
-    _isCallActivityLoopRunning = true;
+    _phase = Phase::Dialling;
     while (_state != SipSessionState::Terminated && _state != SipSessionState::Error) {
         try {
             co_await _pass();
@@ -143,7 +142,7 @@ Task<> LinphoneSipSession::_callActivityLoop(Mode mode)
         }
     }
     _log.Info("Stopping SIP iteration");
-    _isCallActivityLoopRunning = false;
+    _phase = Phase::Over;
 
     try {
         co_await _close(mode);
@@ -154,10 +153,7 @@ Task<> LinphoneSipSession::_callActivityLoop(Mode mode)
 
 Task<> LinphoneSipSession::_pass()
 {
-    if (_bandwidthLog.IsSampleDue()) {
-        if (const auto sample = _linphoneService->GetCallStats())
-            _bandwidthLog.Add(*sample);
-    }
+    _statistics.Sample(*_linphoneService);
     if (_hasCall && _linphoneService->IsInCall())
         _linphoneService->Iterate();
     else
@@ -165,26 +161,28 @@ Task<> LinphoneSipSession::_pass()
 
     co_await Delay(IterateLoopMs);
 
-    const bool isStillWanted = !_isHungUp && !_isDeclined && !_allSipSessionsCleared;
-    if (std::exchange(_attemptedCallReleased, false) && !_isConnected && isStillWanted) {
-        _log.Info("Attempted call was released -- retrying");
-        _state = SipSessionState::Reconnecting;
-        if (co_await _performConnection(Mode::Multiple))
-            co_await _restoreControls();
-    }
+    if (_phase != Phase::Unanswered)
+        co_return;
+    _phase = Phase::Dialling;
+    if (_isHungUp || _isDeclined || _allSipSessionsCleared)
+        co_return;
+    _log.Info("Attempted call was released -- retrying");
+    _state = SipSessionState::Reconnecting;
+    if (co_await _performConnection(Mode::Multiple))
+        co_await _restoreControls();
 }
 
 Task<> LinphoneSipSession::_close(Mode mode)
 {
     if (mode == Mode::Single) {
         _fireDisconnected();
-        if (std::exchange(_isMediaElementSet, false) && !_isSuperseded())
+        if (std::exchange(_mediaElement, std::nullopt) && !_isSuperseded())
             _linphoneService->Cleanup();
         co_return;
     }
-    if (_isMediaElementSet && _isLonelySession) {
+    if (_mediaElement && _isLonelySession) {
         _fireDisconnected();
-        _isMediaElementSet = false;
+        _mediaElement.reset();
         if (!_allSipSessionsCleared)
             co_await CleanUp();
     }
@@ -199,7 +197,7 @@ Task<> LinphoneSipSession::_onCallStatusChanged(LinphoneCallStateChangedEventArg
     if (args.Code == LinphoneCallCode::Released)
         _hasCall = false;
     try {
-        if (_isCallActivityLoopRunning)
+        if (_isFollowing())
             co_await _evaluate(args);
     } catch (const std::exception& error) {
         _log.Error(error, "Exception evaluating changed call status");
@@ -213,10 +211,10 @@ Task<> LinphoneSipSession::_evaluate(LinphoneCallStateChangedEventArgs args)
     const bool isEnding = _callBeingEnded == _ding.Id;
     if (!isEnding)
         _state = Connected;
-    _statistics.HangUpCode = args.Message;
+    _statistics.Heard(args.Message);
     _log.Info("Call status change: {0} ({1})", args.Code, args.Message);
 
-    const bool isSettled = _isConnected || _isDeclined;
+    const bool isSettled = _phase == Phase::Connected || _isDeclined;
     switch (args.Code) {
     case LinphoneCallCode::OutgoingInit:
         co_return _changeState(Connecting);
@@ -244,7 +242,8 @@ Task<> LinphoneSipSession::_evaluate(LinphoneCallStateChangedEventArgs args)
                 _log.Info("{0} - SipSessionState changed to {1}", _ding.PorchletDescription, NameOf(_state));
         } else {
             _log.Info("Call released without positive connection");
-            _attemptedCallReleased = true;
+            if (_phase == Phase::Dialling)
+                _phase = Phase::Unanswered;
         }
     }
 }
@@ -254,13 +253,12 @@ void LinphoneSipSession::_changeState(SipSessionState state)
     _state = state;
     _log.Info("SipSessionState changed to {0}", NameOf(state));
     if (state != SipSessionState::Connecting)
-        _isConnected = true;
+        _phase = Phase::Connected;
 }
 
 void LinphoneSipSession::_fail(const QString& error)
 {
-    _statistics.HangUpReason = "error";
-    _statistics.Error = error;
+    _statistics.Failed(error);
     _state = SipSessionState::Error;
 }
 
@@ -277,13 +275,9 @@ void LinphoneSipSession::_fireDisconnected()
 Task<> LinphoneSipSession::_sendCallStatistics()
 {
     try {
-        _statistics.Quality = _linphoneService->GetAverageQuality();
-        _statistics.HangupTime = Clock::Current().Now().toUTC();
-        if (_statistics.HangUpReason.isEmpty())
-            _statistics.HangUpReason = "remote";
-        _bandwidthLog.Summarize(_statistics);
+        const auto& record = _statistics.Complete(_linphoneService->GetAverageQuality());
         _log.Info("Sending call statistics...");
-        co_await _dingService->Statistics(_statistics);
+        co_await _dingService->Statistics(record);
     } catch (const std::exception& error) {
         _log.Error(error, "Unable to send statistics");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BandwidthLog.h"
+#include "CallStatistics.h"
+#include "MuteSwitch.h"
 
 #include "Pevra.Contracts/IAppMetadataService.h"
 #include "Pevra.Contracts/IConfigurationService.h"
@@ -45,16 +46,16 @@ public:
     Task<> DeclineCall(QString sipTo, quint64 dingId) override;
     Task<> SetVideoPlayback(VideoSink* mediaElement) override;
 
-    bool IsMicMuted() const override { return _isMicMuted; }
-    bool IsSpeakerMuted() const override { return _isSpeakerMuted; }
-    Task<> ToggleMicMute() override { return _setMicMuted(!_isMicMuted); }
-    Task<> ToggleSpeakerMute() override { return _setSpeakerMuted(!_isSpeakerMuted); }
+    bool IsMicMuted() const override { return _mic.IsMuted(); }
+    bool IsSpeakerMuted() const override { return _speaker.IsMuted(); }
+    Task<> ToggleMicMute() override { return _switch(&_mic, !_mic.IsMuted()); }
+    Task<> ToggleSpeakerMute() override { return _switch(&_speaker, !_speaker.IsMuted()); }
     Task<> MuteMic() override;
     Task<> MuteSpeaker() override;
-    Task<> ForceMuteMic() override { return _setMicMuted(true); }
-    Task<> ForceMuteSpeaker() override { return _setSpeakerMuted(true); }
-    Task<> ForceEnableMic() override { return _setMicMuted(false); }
-    Task<> ForceEnableSpeaker() override { return _setSpeakerMuted(false); }
+    Task<> ForceMuteMic() override { return _switch(&_mic, true); }
+    Task<> ForceMuteSpeaker() override { return _switch(&_speaker, true); }
+    Task<> ForceEnableMic() override { return _switch(&_mic, false); }
+    Task<> ForceEnableSpeaker() override { return _switch(&_speaker, false); }
 
     SipSessionState State() const override { return _state; }
     void SetState(SipSessionState value) override { _state = value; }
@@ -74,6 +75,23 @@ public:
 private:
     enum class Mode { Single, Multiple };
 
+    /// Where the session is in its one life. The component's reports are followed from Dialling to Connected, while
+    /// the processing loop runs.
+    enum class Phase {
+        /// Not yet asked to connect.
+        Unused,
+        /// Connecting has begun and the loop has not started: the first call is being placed, or could not be.
+        Placing,
+        /// The loop runs; the call has not connected.
+        Dialling,
+        /// The call was released before it connected: the loop's next pass dials the next endpoint.
+        Unanswered,
+        /// The call has been connected, paused or resumed; no other endpoint is dialled any more.
+        Connected,
+        /// The loop has ended.
+        Over,
+    };
+
     // Connecting.
     Task<bool> _connect(Ding ding, Mode mode);
     Task<bool> _performConnection(Mode mode);
@@ -83,6 +101,10 @@ private:
     Task<> _restoreControls();
 
     // Following the call.
+    bool _isFollowing() const
+    {
+        return _phase == Phase::Dialling || _phase == Phase::Unanswered || _phase == Phase::Connected;
+    }
     Task<> _callActivityLoop(Mode mode);
     Task<> _pass();
     Task<> _close(Mode mode);
@@ -97,8 +119,7 @@ private:
     Task<> _endEveryCall(QString reason, QString failureText);
     Task<bool> _endCall(QString sipTo, quint64 dingId, QString switchTo, QString reason, QString failureText);
     Task<bool> _hold(Ding ding, Task<int> (ILinphoneService::*operation)(QString));
-    Task<> _setMicMuted(bool isMuted);
-    Task<> _setSpeakerMuted(bool isMuted);
+    Task<> _switch(MuteSwitch* control, bool isMuted);
     /// A caller's copy of this session's event does not know which address was dialled in the end.
     QString _dialledAddress(const QString& sipTo, quint64 dingId) const;
     /// This session's call is over and the component has gone on to another.
@@ -113,32 +134,31 @@ private:
 
     Ding _ding;
     quint64 _dingId = 0;
+    /// What the contract shows of the call; its setter stores whatever it is given.
     SipSessionState _state = SipSessionState::None;
-    Statistics _statistics;
-    BandwidthLog _bandwidthLog;
-    QPointer<VideoSink> _mediaElement;
+    /// What the session itself goes by, which nobody else sets.
+    Phase _phase = Phase::Unused;
+    CallStatistics _statistics;
     /// The index of the next endpoint.
     std::size_t _connectionAttempt = 0;
-    /// The event whose call this side is declining or hanging up.
-    std::optional<quint64> _callBeingEnded;
-
-    bool _isConnectionAttempted = false;
-    bool _isCallActivityLoopRunning = false;
     /// The component holds a call of this session.
     bool _hasCall = false;
-    bool _isConnected = false;
-    bool _attemptedCallReleased = false;
     bool _isDisconnectFired = false;
+    bool _isLonelySession = true;
+    bool _allSipSessionsCleared = false;
 
+    // What the screen has asked of the call, which the call to a next endpoint is given again.
+    /// Set once a video output was handed over, also a null one.
+    std::optional<QPointer<VideoSink>> _mediaElement;
+    MuteSwitch _mic{&ILinphoneService::MuteMic, &ILinphoneService::EnableMic};
+    MuteSwitch _speaker{&ILinphoneService::MuteAudio, &ILinphoneService::EnableAudio};
+    // Each control acts once. A declined call can still be hung up.
     bool _isAccepted = false;
     bool _isAutoAccepted = false;
     bool _isDeclined = false;
     bool _isHungUp = false;
-    bool _isMicMuted = true;
-    bool _isSpeakerMuted = true;
-    bool _isMediaElementSet = false;
-    bool _isLonelySession = true;
-    bool _allSipSessionsCleared = false;
+    /// The event whose call this side is declining or hanging up.
+    std::optional<quint64> _callBeingEnded;
 };
 
 } // namespace Pevra

@@ -12,7 +12,7 @@ Task<> LinphoneSipSession::Accept()
     if (std::exchange(_isAccepted, true))
         co_return;
     try {
-        _statistics.AnswerClickTime = Clock::Current().Now().toUTC();
+        _statistics.Answered();
         if (!_isSuperseded())
             _linphoneService->Accept();
     } catch (const std::exception& error) {
@@ -27,7 +27,7 @@ Task<> LinphoneSipSession::AcceptCall(Ding ding)
     try {
         if (_linphoneService->AcceptCall(_dialledAddress(ding.SipTo, ding.Id)) >= 0) {
             _isAccepted = true;
-            _statistics.AnswerClickTime = Clock::Current().Now().toUTC();
+            _statistics.Answered();
         }
     } catch (const std::exception& error) {
         _log.Error(error, "Exception on Accept");
@@ -83,7 +83,7 @@ Task<> LinphoneSipSession::BackgroundTimeout(QString sipTo, quint64 dingId)
 Task<> LinphoneSipSession::_endEveryCall(QString reason, QString failureText)
 {
     try {
-        _statistics.HangUpReason = reason;
+        _statistics.EndedBy(reason);
         if (!_isSuperseded())
             co_await _linphoneService->Hangup();
         co_await _dingService->Hangup(_ding.Id);
@@ -97,7 +97,7 @@ Task<bool> LinphoneSipSession::_endCall(QString sipTo, quint64 dingId, QString s
 {
     bool hasEnded = false;
     try {
-        _statistics.HangUpReason = reason;
+        _statistics.EndedBy(reason);
         if (!_isSuperseded())
             hasEnded = co_await _linphoneService->HangupCall(_dialledAddress(sipTo, dingId), switchTo) >= 0;
         co_await _dingService->Hangup(dingId);
@@ -135,7 +135,6 @@ double LinphoneSipSession::GetCurrentCallQuality() const
 
 Task<> LinphoneSipSession::SetVideoPlayback(VideoSink* mediaElement)
 {
-    _isMediaElementSet = true;
     _mediaElement = mediaElement;
     if (!_isSuperseded())
         _linphoneService->SetVideoPlayback(mediaElement);
@@ -144,29 +143,19 @@ Task<> LinphoneSipSession::SetVideoPlayback(VideoSink* mediaElement)
 
 Task<> LinphoneSipSession::MuteMic()
 {
-    if (!_isMicMuted)
-        co_await _setMicMuted(true);
+    if (!_mic.IsMuted())
+        co_await _switch(&_mic, true);
 }
 
 Task<> LinphoneSipSession::MuteSpeaker()
 {
-    if (!_isSpeakerMuted)
-        co_await _setSpeakerMuted(true);
+    if (!_speaker.IsMuted())
+        co_await _switch(&_speaker, true);
 }
 
-Task<> LinphoneSipSession::_setMicMuted(bool isMuted)
+Task<> LinphoneSipSession::_switch(MuteSwitch* control, bool isMuted)
 {
-    if (!_isSuperseded())
-        isMuted ? _linphoneService->MuteMic() : _linphoneService->EnableMic();
-    _isMicMuted = isMuted;
-    co_return;
-}
-
-Task<> LinphoneSipSession::_setSpeakerMuted(bool isMuted)
-{
-    if (!_isSuperseded())
-        isMuted ? _linphoneService->MuteAudio() : _linphoneService->EnableAudio();
-    _isSpeakerMuted = isMuted;
+    control->Set(isMuted, _isSuperseded() ? nullptr : _linphoneService.get());
     co_return;
 }
 
@@ -182,7 +171,7 @@ Task<> LinphoneSipSession::CleanUp()
     _hasCall = false;
     if (!mayUseComponent)
         co_return;
-    if (_isMediaElementSet)
+    if (_mediaElement)
         _linphoneService->Cleanup();
     _linphoneService->Reset();
 }

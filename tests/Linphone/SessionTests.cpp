@@ -129,21 +129,105 @@ TEST_F(SessionTest, EndpointsAreDialledInTurnAndKeepWhatTheScreenAskedFor)
 TEST_F(SessionTest, OnceThisSideHasGivenUpNoFurtherEndpointIsDialled)
 {
     Component.AnswersAtOnce = false;
-    const std::vector<std::function<void(Session)>> endings{
-        [](Session session) { Await(session->Hangup()); }, [](Session session) { Await(session->Decline()); },
-        [this](Session session) { Await(session->DeclineCall(Event.SipTo, Event.Id)); },
-        [this](Session session) { Await(session->BackgroundTimeout(Event.SipTo, Event.Id)); },
-        [this](Session session) { EXPECT_TRUE(Await(Sip->HangupCall(Event, session, {}))); }};
+    struct Ending
+    {
+        std::function<void(Session)> End;
+        /// Only a call that this side declines by its event is reported before it connected.
+        QString ReportedReason;
+    };
+    const std::vector<Ending> endings{
+        {[](Session session) { Await(session->Hangup()); }},
+        {[](Session session) { Await(session->Decline()); }},
+        {[this](Session session) { Await(session->DeclineCall(Event.SipTo, Event.Id)); }, "declined"},
+        {[this](Session session) { Await(session->BackgroundTimeout(Event.SipTo, Event.Id)); }},
+        {[this](Session session) { EXPECT_TRUE(Await(Sip->HangupCall(Event, session, {}))); }}};
 
-    for (const auto& end : endings) {
+    for (const auto& [end, reportedReason] : endings) {
         Component.Dialled.clear();
         const auto session = Call({"sip:a@one", "sip:a@two"});
+        const int reports = Cloud.Api.Count("PUT dings/{id}/connection");
+        const int sent = Log.Count("Sending call statistics");
         end(session);
         Time.Advance(1s);
 
         EXPECT_EQ(Component.Dialled.size(), 1U);
         EXPECT_FALSE(session->IsActive() || Component.IsInCall());
         EXPECT_FALSE(Events.IsActive(Events.All.at(Event.Id)));
+        EXPECT_EQ(Log.Count("Sending call statistics"), sent + (reportedReason.isEmpty() ? 0 : 1));
+        if (!reportedReason.isEmpty()) {
+            ASSERT_TRUE(Eventually([&] { return Cloud.Api.Count("PUT dings/{id}/connection") == reports + 1; }));
+            EXPECT_EQ(Cloud.Api.LastRequest("PUT dings/{id}/connection")
+                          .Require("[connection][client_device_metadata][hang_up_reason]"),
+                      reportedReason);
+        }
+    }
+}
+
+TEST_F(SessionTest, OnlyACallReleasedBeforeItConnectedLeadsToTheNextEndpoint)
+{
+    Component.AnswersAtOnce = false;
+    for (const auto& [reached, dialled] :
+         std::vector<std::pair<std::optional<LinphoneCallCode>, std::size_t>>{{std::nullopt, 2},
+                                                                              {LinphoneCallCode::Connected, 1},
+                                                                              {LinphoneCallCode::Pausing, 1},
+                                                                              {LinphoneCallCode::Resuming, 1}}) {
+        Component.Dialled.clear();
+        const auto session = Call({"sip:a@one", "sip:a@two"});
+        if (reached)
+            Component.Report(*reached);
+        Component.Finish();
+        Time.Advance(1s);
+
+        EXPECT_EQ(Component.Dialled.size(), dialled);
+        EXPECT_EQ(session->State(), reached ? SipSessionState::Terminated : SipSessionState::Connecting);
+        Component.Finish();
+        Time.Advance(1s);
+    }
+}
+
+TEST_F(SessionTest, TheComponentsReportsCountOnlyWhileTheSessionFollowsItsCall)
+{
+    const auto unconnected = Get<LinphoneSipSession>();
+    Q_EMIT Component.CallStatusChanged({LinphoneCallCode::Connected, "Too early", unconnected.get()});
+    const auto ended = Call();
+    Component.Finish();
+    Time.Advance(1s);
+    ASSERT_EQ(ended->State(), SipSessionState::Terminated);
+    Q_EMIT Component.CallStatusChanged({LinphoneCallCode::Connected, "Too late", ended.get()});
+    Time.Advance(1s);
+
+    EXPECT_EQ(unconnected->State(), SipSessionState::None);
+    EXPECT_EQ(ended->State(), SipSessionState::Terminated);
+    EXPECT_FALSE(Log.Contains("Too early") || Log.Contains("Too late"));
+}
+
+TEST_F(SessionTest, EachMuteControlSwitchesItsOwnDeviceAndSaysSo)
+{
+    using Control = Task<> (ISipSession::*)();
+    struct Case
+    {
+        Control Operation;
+        bool IsMicOn;
+        bool IsSpeakerOn;
+    };
+    const auto session = Call();
+    ASSERT_TRUE(session->IsMicMuted() && session->IsSpeakerMuted()) << "Nothing is heard before the answer";
+    for (const auto& [operation, isMicOn, isSpeakerOn] :
+         std::vector<Case>{{&ISipSession::ToggleMicMute, true, false},
+                           {&ISipSession::ToggleSpeakerMute, true, true},
+                           {&ISipSession::MuteMic, false, true},
+                           {&ISipSession::MuteSpeaker, false, false},
+                           {&ISipSession::ForceEnableSpeaker, false, true},
+                           {&ISipSession::ForceEnableMic, true, true},
+                           {&ISipSession::ToggleSpeakerMute, true, false},
+                           {&ISipSession::ForceMuteMic, false, false},
+                           {&ISipSession::ForceEnableSpeaker, false, true},
+                           {&ISipSession::ForceMuteSpeaker, false, false}}) {
+        Await(std::invoke(operation, session));
+        EXPECT_EQ(Component.IsMicOn, isMicOn);
+        EXPECT_EQ(Component.IsSpeakerOn, isSpeakerOn);
+        EXPECT_EQ(session->IsMicMuted(), !isMicOn);
+        EXPECT_EQ(session->IsSpeakerMuted(), !isSpeakerOn);
     }
 }
 
