@@ -1,6 +1,7 @@
 #include "IncomingDingAgent.h"
 
 #include "Pevra.Toolkit/Deferred.h"
+#include "Pevra.Toolkit/Logged.h"
 
 namespace Pevra {
 
@@ -116,13 +117,14 @@ Task<> IncomingDingAgent::_startPolling()
 
 Task<> IncomingDingAgent::_checkActiveDings()
 {
-    try {
-        for (const auto& ding : co_await _dingService->Active()) {
-            if (co_await _handleIncomingDing(ding))
-                break;
-        }
-    } catch (const std::exception& error) {
-        _log.Info(error, "Check for active dings failed");
+    return Logged(*this, _log, "Check for active dings failed", _handleActiveDings(), FailureLevel::Info);
+}
+
+Task<> IncomingDingAgent::_handleActiveDings()
+{
+    for (const auto& ding : co_await _dingService->Active()) {
+        if (co_await _handleIncomingDing(ding))
+            break;
     }
 }
 

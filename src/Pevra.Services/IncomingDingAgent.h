@@ -39,6 +39,8 @@ private:
     bool _shouldPoll() const { return _isLoggedIn && _isStarted; }
     Task<> _startPolling();
     Task<> _checkActiveDings();
+    /// Takes the first of the cloud's active events that it can.
+    Task<> _handleActiveDings();
     /// Whether the event was handled.
     Task<bool> _handleIncomingDing(Ding ding);
     Task<bool> _mayConnect(Ding ding);

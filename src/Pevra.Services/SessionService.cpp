@@ -86,25 +86,27 @@ void SessionService::Profile(const std::optional<Pevra::Profile>& profile)
 
 Task<> SessionService::ValidateAuthKey()
 {
-    try {
-        const auto checked = Profile();
-        if (_isAuthTokenVerified || !checked)
-            co_return;
-        const auto& token = checked->AuthenticationToken;
-        const auto fields = SessionFields(token.isEmpty() ? std::nullopt : std::optional(token));
-        const auto response = co_await HttpClient::Send({"GET", QueryString("profile", fields)});
-        if (response.IsSuccess()) {
-            _isAuthTokenVerified = true;
-            _log.Info("Auth Token Valid");
-            co_return;
-        }
-        _log.Info("Auth Token apparently expired");
-        // The user may have signed in anew while the answer was on its way.
-        if (const auto current = Profile(); current && current->AuthenticationToken == token)
-            _deleteSession();
-    } catch (const std::exception& error) {
-        _log.Info(error, "Validate auth token failed -- assumed due to lack of internet connection");
+    return Logged(*this, _log, "Validate auth token failed -- assumed due to lack of internet connection",
+                  _validateAuthKey(), FailureLevel::Info);
+}
+
+Task<> SessionService::_validateAuthKey()
+{
+    const auto checked = Profile();
+    if (_isAuthTokenVerified || !checked)
+        co_return;
+    const auto& token = checked->AuthenticationToken;
+    const auto fields = SessionFields(token.isEmpty() ? std::nullopt : std::optional(token));
+    const auto response = co_await HttpClient::Send({"GET", QueryString("profile", fields)});
+    if (response.IsSuccess()) {
+        _isAuthTokenVerified = true;
+        _log.Info("Auth Token Valid");
+        co_return;
     }
+    _log.Info("Auth Token apparently expired");
+    // The user may have signed in anew while the answer was on its way.
+    if (const auto current = Profile(); current && current->AuthenticationToken == token)
+        _deleteSession();
 }
 
 bool SessionService::IsLoggedIn()
@@ -126,17 +128,13 @@ Task<> SessionService::_logout()
     if (!profile)
         throw Exception("Nobody is signed in");
     _deleteSession();
-    co_await _tellCloudOfLogout(profile->AuthenticationToken);
+    co_await Logged(*this, _log, LogoutFailure, _tellCloudOfLogout(profile->AuthenticationToken), FailureLevel::Info);
     Q_EMIT OnLogout();
 }
 
 Task<> SessionService::_tellCloudOfLogout(QString token)
 {
-    try {
-        co_await Request(WithContent({"DELETE", Uri("logout")}, SessionFields(token)));
-    } catch (const std::exception& error) {
-        _log.Info(error, LogoutFailure);
-    }
+    co_await Request(WithContent({"DELETE", Uri("logout")}, SessionFields(token)));
 }
 
 void SessionService::_deleteSession()

@@ -24,6 +24,7 @@ public:
 
 private:
     Task<Pevra::Profile> _signIn(HttpRequest request, const char* profileKey);
+    Task<> _validateAuthKey();
     Task<> _logout();
     Task<> _tellCloudOfLogout(QString token);
     void _deleteSession();

@@ -9,14 +9,14 @@ namespace {
 class Reader : public Owner
 {
 public:
-    Task<> Read(Task<int> step, std::shared_ptr<std::optional<int>> result)
+    Task<> Read(Task<int> step, std::shared_ptr<std::optional<int>> result, FailureLevel level = FailureLevel::Error)
     {
-        *result = co_await Logged(*this, _log, "Unable to read", std::move(step), -1);
+        *result = co_await Logged(*this, _log, "Unable to read", std::move(step), -1, level);
     }
 
-    Task<> Send(Task<> step, std::shared_ptr<bool> isDone)
+    Task<> Send(Task<> step, std::shared_ptr<bool> isDone, FailureLevel level = FailureLevel::Error)
     {
-        co_await Logged(*this, _log, "Unable to send", std::move(step));
+        co_await Logged(*this, _log, "Unable to send", std::move(step), level);
         *isDone = true;
     }
 
@@ -33,20 +33,28 @@ protected:
     std::shared_ptr<bool> IsSent = std::make_shared<bool>(false);
 };
 
-TEST_F(LoggedTest, AFailureIsLoggedOnceMaskedAndAnswersTheFallback)
+TEST_F(LoggedTest, AFailureIsLoggedOnceMaskedAtItsLevelAndAnswersTheFallback)
 {
-    const auto reader = std::make_shared<Reader>();
-    Spawn(reader->Read(Step.Wait(), Result));
-    Spawn(reader->Send(Sent.Wait(), IsSent));
+    for (const auto& [level, prefix] : {std::pair{FailureLevel::Error, "error"}, {FailureLevel::Info, "info"}}) {
+        const auto before = Log.Lines().size();
+        *Result = std::nullopt;
+        *IsSent = false;
+        const Deferred<int> step;
+        const Deferred<> sent;
+        const auto reader = std::make_shared<Reader>();
+        Spawn(reader->Read(step.Wait(), Result, level));
+        Spawn(reader->Send(sent.Wait(), IsSent, level));
 
-    Step.Reject(Exception("GET ?auth_token=abc"));
-    Sent.Reject(Exception("Refused"));
+        step.Reject(Exception("GET ?auth_token=abc"));
+        sent.Reject(Exception("Refused"));
 
-    EXPECT_EQ(*Result, -1);
-    EXPECT_TRUE(*IsSent);
-    EXPECT_EQ(Log.Lines(), (QStringList{"error Reader: Unable to read: GET ?auth_token=***",
-                                        "error Reader: Unable to send: Refused"}));
-    EXPECT_TRUE(TakeUnhandledFailures().isEmpty());
+        EXPECT_EQ(*Result, -1);
+        EXPECT_TRUE(*IsSent);
+        EXPECT_EQ(Log.Lines().mid(before),
+                  (QStringList{Format("{0} Reader: Unable to read: GET ?auth_token=***", prefix),
+                               Format("{0} Reader: Unable to send: Refused", prefix)}));
+        EXPECT_TRUE(TakeUnhandledFailures().isEmpty());
+    }
 }
 
 TEST_F(LoggedTest, ASuccessPassesTheValueThroughAndLogsNothing)

@@ -120,21 +120,22 @@ Task<bool> DeviceSetupService::CompleteSetup(std::shared_ptr<SetupAttempt> attem
 
 Task<bool> DeviceSetupService::IsValid(std::shared_ptr<SetupAttempt> attempt)
 {
-    try {
-        const auto id = RecordId(*attempt);
-        const auto record = co_await RequestObject(Query("GET", Format("setups/{0}", id)));
-        attempt->Status = Read::String(record, "status");
-        _log.Info("Setup attempt {0} status: {1}", id, attempt->Status);
-        if (attempt->Status.compare("valid", Qt::CaseInsensitive) != 0)
-            co_return false;
-        attempt->DeviceId = Read::Long(record, "porchlet_id");
-        if (Read::Bool(record, "porchlet_outdated"))
-            attempt->IsUpdatingFirmware = true;
-        co_return true;
-    } catch (const std::exception& error) {
-        _log.Info(error, "Exception checking setup validity");
+    return Logged(*this, _log, "Exception checking setup validity", _isValid(std::move(attempt)), false,
+                  FailureLevel::Info);
+}
+
+Task<bool> DeviceSetupService::_isValid(std::shared_ptr<SetupAttempt> attempt)
+{
+    const auto id = RecordId(*attempt);
+    const auto record = co_await RequestObject(Query("GET", Format("setups/{0}", id)));
+    attempt->Status = Read::String(record, "status");
+    _log.Info("Setup attempt {0} status: {1}", id, attempt->Status);
+    if (attempt->Status.compare("valid", Qt::CaseInsensitive) != 0)
         co_return false;
-    }
+    attempt->DeviceId = Read::Long(record, "porchlet_id");
+    if (Read::Bool(record, "porchlet_outdated"))
+        attempt->IsUpdatingFirmware = true;
+    co_return true;
 }
 
 Task<> DeviceSetupService::Retry(std::shared_ptr<SetupAttempt> attempt)

@@ -22,6 +22,7 @@ public:
 
 private:
     Task<bool> _applySettings(std::shared_ptr<SetupAttempt> attempt);
+    Task<bool> _isValid(std::shared_ptr<SetupAttempt> attempt);
 
     const std::shared_ptr<IDeviceNetworkService> _deviceNetworkService;
 };
