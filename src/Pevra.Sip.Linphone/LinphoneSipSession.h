@@ -19,6 +19,7 @@ namespace Pevra {
 class LinphoneSipSession : public ISipSession, public Owner
 {
 public:
+    /// How soon the loop notices that its call is gone, or was released unanswered and must go to the next endpoint.
     static constexpr Duration IterateLoopMs = 30ms;
     static constexpr auto ConnectingDoorbellJpg = "Pevra.Sip.Linphone.Connecting.Doorbell.jpg";
     static constexpr auto ConnectingPorchletJpg = "Pevra.Sip.Linphone.Connecting.Porchlet.jpg";
@@ -75,8 +76,9 @@ public:
 private:
     enum class Mode { Single, Multiple };
 
-    /// Where the session is in its one life. The component's reports are followed from Dialling to Connected, while
-    /// the processing loop runs.
+    /// Where the session is in its one life: Unused, Placing, then Dialling and Unanswered in turn for each endpoint,
+    /// Connected at most once, and Over. The component's reports are followed while the processing loop runs, from
+    /// Dialling to Connected.
     enum class Phase {
         /// Not yet asked to connect.
         Unused,
