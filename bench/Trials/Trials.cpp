@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto List = "HistoryList";
 constexpr auto Video = "Pevra::LivePicture";
+constexpr auto BareVideo = "Pevra::Bench::BarePicture";
 constexpr auto HasPicture = "implicitWidth > 0 && width > 0";
 
 /// For start-up's last work, and for a call to reach its full rate.
@@ -105,7 +106,7 @@ void Trials::Call()
     Report("bare-first-picture", Subject("bare-dial", _bareCallArguments()).FirstAnswer);
 
     Subject bare("bare-call", _bareCallArguments());
-    bare.Await(Video, HasPicture);
+    bare.Await(BareVideo, HasPicture);
     Pause(SettlingTime);
     Report("bare-call-load", bare.Load(CallLength));
 }

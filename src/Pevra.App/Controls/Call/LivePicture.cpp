@@ -1,7 +1,9 @@
 #include "LivePicture.h"
 
+#include "ShadedPictureMaterial.h"
+
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGGeometryNode>
 
 namespace Pevra {
 
@@ -12,6 +14,7 @@ LivePicture::LivePicture(QQuickItem* parent) : QQuickItem(parent)
         setImplicitSize(_sink.Picture().width(), _sink.Picture().height());
         update();
     });
+    connect(this, &LivePicture::shadeChanged, this, &QQuickItem::update);
 }
 
 void LivePicture::geometryChange(const QRectF& geometry, const QRectF& previous)
@@ -27,14 +30,25 @@ QSGNode* LivePicture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
         delete previous;
         return nullptr;
     }
-    auto* node = previous ? static_cast<QSGImageNode*>(previous) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
+    auto* node = static_cast<QSGGeometryNode*>(previous);
+    if (!node) {
+        node = new QSGGeometryNode;
+        node->setGeometry(new QSGGeometry(ShadedPictureMaterial::Attributes(), 0));
+        node->setMaterial(new ShadedPictureMaterial);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    }
+    auto* material = static_cast<ShadedPictureMaterial*>(node->material());
+    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque));
+    texture->setFiltering(QSGTexture::Linear);
+    const QRectF textureArea = texture->normalizedTextureSubRect();
+    material->SetTexture(std::move(texture));
+    material->ShadeColor = _shadeColor;
 
     QRectF place({}, QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatio));
     place.moveCenter(boundingRect().center());
-    node->setRect(place);
+    ShadedPictureMaterial::Fill(*node->geometry(), place, textureArea,
+                                {_shadedTop, _shadedHeight, _topShade, _bottomShade, _shadeColor});
+    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     return node;
 }
 
