@@ -71,6 +71,10 @@ Task<> DingSessionViewModel::_initialize()
 
 Task<> DingSessionViewModel::_showCall()
 {
+    // The screen has always waited this long before it hands the picture over and sets the sound; the wait once let
+    // the page be laid out first. Every call starts silent and unseen meanwhile, a screen that is left at once never
+    // gets either, and the doorbell's first picture comes later than this (some 250 ms after the push), so the
+    // picture loses no time to it.
     co_await Delay(100ms);
     if (_hasExited)
         co_return;
@@ -132,6 +136,8 @@ void DingSessionViewModel::_copyMuteStates()
 
 Task<> DingSessionViewModel::_toggleZoom()
 {
+    // The picture has always zoomed this long after the press; the wait once let the view be laid out anew first.
+    // Ours needs no layout for it, so the wait only paces the change.
     co_await Delay(300ms);
     IsZoomedIn = !IsZoomedIn;
 }
