@@ -40,8 +40,10 @@ bool LinphoneSipSession::IsActive() const
 
 Task<bool> LinphoneSipSession::_connect(Ding ding, Mode mode)
 {
-    if (std::exchange(_phase, Phase::Placing) != Phase::Unused)
+    // A second try leaves the first one's call as it is.
+    if (_phase != Phase::Unused)
         throw Exception("Already tried to connect this SIP session");
+    _phase = Phase::Placing;
     _ding = ding;
     if (mode == Mode::Multiple)
         _dingId = ding.Id;

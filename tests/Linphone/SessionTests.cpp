@@ -106,6 +106,9 @@ TEST_F(SessionTest, EndpointsAreDialledInTurnAndKeepWhatTheScreenAskedFor)
     Await(session->SetVideoPlayback(&Screen));
     Await(session->AutoAccept());
     Await(session->ForceEnableSpeaker());
+    EXPECT_EQ(FailureOf(static_cast<LinphoneSipSession&>(*session).ConnectMultiple(Event)),
+              "Already tried to connect this SIP session")
+        << "A second connect leaves the call that runs alone";
 
     Refuse();
     EXPECT_TRUE(Log.Contains("sip:a@two;transport=tls (Attempt 2 of max 3, timeout: 3)"));
