@@ -11,10 +11,10 @@ namespace Pevra {
 void AddCallPages(ViewModelActivator& pages);
 void AddSetupPages(ViewModelActivator& pages);
 void AddAccountPages(ViewModelActivator& pages);
-void AddDevicePages(ViewModelActivator& pages);
+void AddSettingsPages(ViewModelActivator& pages);
 void AddMainPages(ViewModelActivator& pages);
 void AddMotionPages(ViewModelActivator& pages);
-void AddPartnerPages(ViewModelActivator& pages);
+void AddPevraPlusPages(ViewModelActivator& pages);
 void AddSharedUsersPages(ViewModelActivator& pages);
 void AddSubscriptionPages(ViewModelActivator& pages);
 void AddWelcomePages(ViewModelActivator& pages);
@@ -24,10 +24,10 @@ ViewModelActivator::ViewModelActivator()
     AddCallPages(*this);
     AddSetupPages(*this);
     AddAccountPages(*this);
-    AddDevicePages(*this);
+    AddSettingsPages(*this);
     AddMainPages(*this);
     AddMotionPages(*this);
-    AddPartnerPages(*this);
+    AddPevraPlusPages(*this);
     AddSharedUsersPages(*this);
     AddSubscriptionPages(*this);
     AddWelcomePages(*this);

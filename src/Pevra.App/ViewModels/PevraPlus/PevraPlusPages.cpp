@@ -9,7 +9,7 @@
 
 namespace Pevra {
 
-void AddPartnerPages(ViewModelActivator& pages)
+void AddPevraPlusPages(ViewModelActivator& pages)
 {
     pages.Add<PevraPlusWelcomeViewModel>(Pages::PevraPlusWelcomePage);
     pages.Add<PevraPlusAddPartnerViewModel>(Pages::PevraPlusAddPartnerPage);

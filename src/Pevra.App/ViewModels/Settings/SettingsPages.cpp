@@ -13,7 +13,7 @@
 
 namespace Pevra {
 
-void AddDevicePages(ViewModelActivator& pages)
+void AddSettingsPages(ViewModelActivator& pages)
 {
     pages.Add<DeviceViewModel>(Pages::DevicePage);
     pages.Add<DeviceHistoryViewModel>(Pages::DeviceHistoryPage);
