@@ -1,7 +1,7 @@
 // A window of the product's size that places one call and draws its picture.
 
 #include "BareCaller.h"
-#include "BarePicture.h"
+#include "Pevra.App/Controls/Call/LivePicture.h"
 #include "Pevra.Linphone/VideoRenderer.h"
 
 #include <QGuiApplication>
@@ -14,7 +14,7 @@ using namespace Pevra::Bench;
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
-    qmlRegisterType<BarePicture>("Bare", 1, 0, "BarePicture");
+    qmlRegisterType<LivePicture>("Bare", 1, 0, "LivePicture");
     QQmlApplicationEngine engine;
     engine.loadData(R"(
         import QtQuick
@@ -22,11 +22,11 @@ int main(int argc, char** argv)
 
         Window {
             width: 1180; height: 760; visible: true
-            BarePicture { anchors.centerIn: parent; width: implicitWidth ? height * 16 / 9 : 0; height: 760 }
+            LivePicture { anchors.centerIn: parent; width: implicitWidth ? height * 16 / 9 : 0; height: 760 }
         })");
 
     VideoRenderer renderer;
-    renderer.DrawTo(engine.rootObjects().first()->findChild<BarePicture*>()->Sink());
+    renderer.DrawTo(engine.rootObjects().first()->findChild<LivePicture*>()->Sink());
     BareCaller caller(argv, [&](const PictureView& picture) { renderer.Push(picture); });
     caller.Dial();
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr auto List = "HistoryList";
 constexpr auto Video = "Pevra::LivePicture";
-constexpr auto BareVideo = "Pevra::Bench::BarePicture";
 constexpr auto HasPicture = "implicitWidth > 0 && width > 0";
 
 /// For start-up's last work, and for a call to reach its full rate.
@@ -106,7 +105,7 @@ void Trials::Call()
     Report("bare-first-picture", Subject("bare-dial", _bareCallArguments()).FirstAnswer);
 
     Subject bare("bare-call", _bareCallArguments());
-    bare.Await(BareVideo, HasPicture);
+    bare.Await(Video, HasPicture);
     Pause(SettlingTime);
     Report("bare-call-load", bare.Load(CallLength));
 }

@@ -7,12 +7,6 @@ Flickable {
     id: view
 
     property bool zoomedIn
-    // Bands at the top and bottom of the view, darker towards its edges, that keep what lies over them readable.
-    property real topShade
-    property real bottomShade
-    property color shadeColor
-    // Whether the picture hides all of the view behind it.
-    readonly property bool isCovered: hasPicture && output.width >= width && output.height >= height
     readonly property alias sink: output.sink
     readonly property bool hasPicture: output.implicitWidth > 0
 
@@ -55,10 +49,5 @@ Flickable {
         anchors.centerIn: parent
         width: view.hasPicture ? implicitWidth * view._fit * view._zoom : 0
         height: view.hasPicture ? implicitHeight * view._fit * view._zoom : 0
-        shadedTop: view.contentY - y
-        shadedHeight: view.height
-        topShade: view.topShade
-        bottomShade: view.bottomShade
-        shadeColor: view.shadeColor
     }
 }

@@ -1,9 +1,7 @@
 #include "LivePicture.h"
 
-#include "ShadedPictureMaterial.h"
-
 #include <QQuickWindow>
-#include <QSGGeometryNode>
+#include <QSGImageNode>
 
 namespace Pevra {
 
@@ -14,7 +12,6 @@ LivePicture::LivePicture(QQuickItem* parent) : QQuickItem(parent)
         setImplicitSize(_sink.Picture().width(), _sink.Picture().height());
         update();
     });
-    connect(this, &LivePicture::shadeChanged, this, &QQuickItem::update);
 }
 
 void LivePicture::geometryChange(const QRectF& geometry, const QRectF& previous)
@@ -30,25 +27,14 @@ QSGNode* LivePicture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
         delete previous;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(previous);
-    if (!node) {
-        node = new QSGGeometryNode;
-        node->setGeometry(new QSGGeometry(ShadedPictureMaterial::Attributes(), 0));
-        node->setMaterial(new ShadedPictureMaterial);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    }
-    auto* material = static_cast<ShadedPictureMaterial*>(node->material());
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque));
-    texture->setFiltering(QSGTexture::Linear);
-    const QRectF textureArea = texture->normalizedTextureSubRect();
-    material->SetTexture(std::move(texture));
-    material->ShadeColor = _shadeColor;
+    auto* node = previous ? static_cast<QSGImageNode*>(previous) : window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
 
     QRectF place({}, QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatio));
     place.moveCenter(boundingRect().center());
-    ShadedPictureMaterial::Fill(*node->geometry(), place, textureArea,
-                                {_shadedTop, _shadedHeight, _topShade, _bottomShade, _shadeColor});
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    node->setRect(place);
     return node;
 }
 

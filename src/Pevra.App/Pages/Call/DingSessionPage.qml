@@ -11,10 +11,19 @@ PevraPage {
 
     title: vm.DeviceName
     hasTitleBar: false
-    // Under a picture that covers it, drawing the page's own ground would only cost time at every frame.
-    color: video.isCovered && !narrow ? "transparent" : Theme.stage
+    color: Theme.stage
 
     Component.onCompleted: vm.RegisterMediaElement.Execute(video.sink)
+
+    // Keeps text readable over a bright picture.
+    component Shade: Rectangle {
+        width: parent.width
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.stage, 0.8) }
+            GradientStop { position: 0.45; color: Qt.alpha(Theme.stage, 0.45) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.stage, 0) }
+        }
+    }
 
     CallVideo {
         id: video
@@ -23,10 +32,6 @@ PevraPage {
         // On a narrow window the picture sits between the name and the controls.
         anchors.bottomMargin: page.narrow ? controls.height - header.height : 0
         zoomedIn: vm.IsZoomedIn
-        // Keeps the name and the controls readable over a bright picture.
-        topShade: header.height + 4 * page.margin
-        bottomShade: controls.height + 4 * page.margin - anchors.bottomMargin
-        shadeColor: Theme.stage
     }
 
     Column {
@@ -42,6 +47,13 @@ PevraPage {
             text: Resources.Text("DingSessionPage_Connecting")
             color: Theme.stageTextMuted
         }
+    }
+
+    Shade { height: header.height + 4 * page.margin }
+    Shade {
+        anchors.bottom: parent.bottom
+        height: controls.height + 4 * page.margin
+        rotation: 180
     }
 
     RowLayout {
