@@ -7,6 +7,8 @@ Flickable {
     id: view
 
     property bool zoomedIn
+    // Whether the picture hides all of the view behind it.
+    readonly property bool isCovered: hasPicture && output.width >= width && output.height >= height
     readonly property alias sink: output.sink
     readonly property bool hasPicture: output.implicitWidth > 0
 

@@ -11,7 +11,8 @@ PevraPage {
 
     title: vm.DeviceName
     hasTitleBar: false
-    color: Theme.stage
+    // Under a picture that covers it, drawing the page's own ground would only cost time at every frame.
+    color: video.isCovered && !narrow ? "transparent" : Theme.stage
 
     Component.onCompleted: vm.RegisterMediaElement.Execute(video.sink)
 
