@@ -134,6 +134,9 @@ void Core::_configureMedia(const CallEngineSettings& settings)
     linphone_core_enable_self_view(Get(), false);
     // Never the machine's camera.
     linphone_core_set_video_device(Get(), "StaticImage: Static picture");
+    // The picture that is sent in its place is as large as this: sent larger, it is only scaled up, and encoded at
+    // the normal rate it would cost as much as decoding the doorbell's picture.
+    linphone_core_set_preferred_video_definition_by_name(Get(), "qvga");
     _display.Install(Get());
 }
 

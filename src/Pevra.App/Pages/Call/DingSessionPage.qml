@@ -16,14 +16,13 @@ PevraPage {
 
     Component.onCompleted: vm.RegisterMediaElement.Execute(video.sink)
 
-    // Keeps text readable over a bright picture.
-    component Shade: Rectangle {
-        width: parent.width
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.stage, 0.8) }
-            GradientStop { position: 0.45; color: Qt.alpha(Theme.stage, 0.45) }
-            GradientStop { position: 1; color: Qt.alpha(Theme.stage, 0) }
-        }
+    // Keeps text readable over a bright picture. It lies behind the text alone: under the software renderer, every
+    // translucent pixel is blended again at every frame of a call.
+    component Backing: Rectangle {
+        readonly property int padding: Theme.spaceS
+
+        radius: Theme.stageDiscSize / 2 + padding
+        color: Qt.alpha(Theme.stage, 0.55)
     }
 
     CallVideo {
@@ -50,11 +49,17 @@ PevraPage {
         }
     }
 
-    Shade { height: header.height + 4 * page.margin }
-    Shade {
-        anchors.bottom: parent.bottom
-        height: controls.height + 4 * page.margin
-        rotation: 180
+    // Behind the device's mark and its names.
+    Backing {
+        anchors.left: header.left
+        anchors.top: header.top
+        anchors.bottom: header.bottom
+        anchors.margins: -padding
+        width: names.x + Math.min(names.implicitWidth, names.width) + Theme.spaceM + 2 * padding
+    }
+    Backing {
+        anchors.fill: controls
+        anchors.margins: -padding
     }
 
     RowLayout {
@@ -71,6 +76,7 @@ PevraPage {
             glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
         }
         ColumnLayout {
+            id: names
             spacing: 0
 
             LineText {
