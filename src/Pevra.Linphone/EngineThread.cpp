@@ -5,6 +5,8 @@
 #include <pthread.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Pevra {
 
@@ -34,6 +36,19 @@ auto* LoadEngineFactory()
     return reinterpret_cast<decltype(&PevraCreateCallEngine)>(factory);
 }
 
+CallEngineSettings WithCodecs(CallEngineSettings settings)
+{
+    settings.CodecFolder = ModuleFolder() / "codecs";
+    return settings;
+}
+
+std::string Trusted(const CallEngineSettings& settings)
+{
+    std::ostringstream contents;
+    contents << std::ifstream(settings.RootCaPath).rdbuf();
+    return std::move(contents).str();
+}
+
 } // namespace
 
 EngineThread::EngineThread(ICallEngineListener& listener, FailureHandler onFailure)
@@ -55,18 +70,37 @@ void EngineThread::Post(Work work)
 
 void EngineThread::Configure(CallEngineSettings settings)
 {
-    _engine.reset();
-    // What its media threads freed, the allocator would otherwise keep for good.
-    malloc_trim(0);
-    _settings = std::move(settings);
-    _settings.CodecFolder = ModuleFolder() / "codecs";
+    _stop();
+    _settings = WithCodecs(std::move(settings));
+}
+
+void EngineThread::Renew(CallEngineSettings settings)
+{
+    settings = WithCodecs(std::move(settings));
+    if (_engine && settings == _settings)
+        _engine->HangupAll();
+    else
+        Configure(std::move(settings));
+    Engine();
 }
 
 ICallEngine& EngineThread::Engine()
 {
-    if (!_engine)
+    // A connection that the engine keeps open must not outlive the trust under which it was made.
+    if (_engine && !_engine->HasCalls() && Trusted(_settings) != _trusted)
+        _stop();
+    if (!_engine) {
+        _trusted = Trusted(_settings);
         _engine.reset(LoadEngineFactory()(_settings, _listener));
+    }
     return *_engine;
+}
+
+void EngineThread::_stop()
+{
+    _engine.reset();
+    // What its media threads freed, the allocator would otherwise keep for good.
+    malloc_trim(0);
 }
 
 void EngineThread::_run()
@@ -86,14 +120,6 @@ void EngineThread::_run()
         for (const auto& work : batch)
             _guarded([&] { work(*this); });
         _guarded([&] { nextPass = _engine ? _engine->Pump() : std::nullopt; });
-        // An engine that has called is replaced as soon as it is idle, so that what the library keeps of its calls
-        // does not add up, and the next call still finds an engine started.
-        if (!nextPass && _engine && _engine->HasPlacedCalls()) {
-            _guarded([&] {
-                Configure(_settings);
-                Engine();
-            });
-        }
     }
     _engine.reset();
 }

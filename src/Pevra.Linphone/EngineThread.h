@@ -11,8 +11,8 @@
 
 namespace Pevra {
 
-/// The one thread on which the call engine is loaded, used and pumped. It sleeps while the engine is idle, once it
-/// has replaced an engine that has called by a new one.
+/// The one thread on which the call engine is loaded, used and pumped. It sleeps while the engine is idle. One engine
+/// serves call after call, so that a call finds it started and its connection to the server open.
 class EngineThread
 {
 public:
@@ -29,10 +29,14 @@ public:
 
     /// For posted work only: stops the engine. The next one starts with these settings.
     void Configure(CallEngineSettings settings);
+    /// For posted work only: ends every call and starts the engine with these settings, keeping the running one where
+    /// they are its own.
+    void Renew(CallEngineSettings settings);
     /// For posted work only: the engine, started if need be. Throws when it cannot be.
     ICallEngine& Engine();
 
 private:
+    void _stop();
     void _run();
     void _guarded(const std::function<void()>& step) const;
 
@@ -40,6 +44,8 @@ private:
     const FailureHandler _onFailure;
     CallEngineSettings _settings;
     std::unique_ptr<ICallEngine> _engine;
+    /// The authorities that the running engine was started with.
+    std::string _trusted;
 
     std::mutex _mutex;
     std::condition_variable _wakeUp;

@@ -23,6 +23,8 @@ struct CallEngineSettings
     std::string AppVersion;
     bool EnableLogs = false;
     bool CancelEcho = true;
+
+    bool operator==(const CallEngineSettings&) const = default;
 };
 
 struct DialRequest
@@ -83,12 +85,13 @@ public:
     virtual bool Resume(CallId call) = 0;
     /// Has reported the call's end when it returns.
     virtual bool Hangup(CallId call) = 0;
+    /// Ends every call, as destroying the engine would.
+    virtual void HangupAll() = 0;
+    /// Whether any of its calls has not yet been released.
+    virtual bool HasCalls() const = 0;
 
     /// One processing pass. Answers how soon the next is due, or nothing when the engine is idle.
     virtual std::optional<std::chrono::milliseconds> Pump() = 0;
-    /// Whether it has placed a call since it started. The library keeps a part of every call for as long as its core
-    /// lives.
-    virtual bool HasPlacedCalls() const = 0;
 };
 
 /// The module's one export. It throws when the library cannot start; the caller owns the result.

@@ -54,12 +54,9 @@ void LinphoneService::Reset()
     if (!_isInitialized)
         return;
     _readSettings();
-    // A new core at once, with a clean heap: the library keeps a part of every call for as long as its core lives,
-    // and the next call does not wait for the core to start.
-    _thread->Post([settings = _settings](EngineThread& thread) {
-        thread.Configure(settings);
-        thread.Engine();
-    });
+    // The core lives on unless a setting has changed: a new one would cost the next call its start and its
+    // connection to the server.
+    _thread->Post([settings = _settings](EngineThread& thread) { thread.Renew(settings); });
     for (const auto& [id, call] : std::map(_calls)) {
         _report(id, LinphoneCallCode::End, "Call terminated");
         _report(id, LinphoneCallCode::Released, "Call released");

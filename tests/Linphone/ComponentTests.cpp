@@ -1,6 +1,7 @@
 #include "CallSupport/RealCalls.h"
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Linphone/LinphoneService.h"
+#include "Pevra.Platform/Files.h"
 #include "Support/CloudTest.h"
 
 #include <QTcpServer>
@@ -21,7 +22,7 @@ protected:
             EXPECT_TRUE(Component->IsInCall());
             Codes.push_back(qToUnderlying(args.Code));
         });
-        Component->Start(TrustSandboxForCalls(), {}, {});
+        Component->Start(Authorities = TrustSandboxForCalls(), {}, {});
     }
 
     bool Dial(const QString& to, int timeout = 30)
@@ -59,6 +60,7 @@ protected:
         return Eventually([this] { return !Component->IsInCall(); });
     }
 
+    QString Authorities;
     VideoSink Screen;
     std::vector<int> Codes;
     std::shared_ptr<LinphoneService> Component = Get<LinphoneService>();
@@ -179,6 +181,21 @@ TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
         Component->Reset();
         ASSERT_TRUE(Ends());
     }
+}
+
+TEST_F(ComponentTest, ALaterCallIsRefusedOnceTheDoorbellIsNoLongerTrusted)
+{
+    SipPhone phone;
+    ASSERT_TRUE(Watches(phone));
+    Component->Cleanup();
+    Component->Reset();
+    ASSERT_TRUE(Ends());
+
+    // As the session rewrites it before a call, once the system has dropped the doorbell's authority.
+    Files::Replace(Authorities, Authority::Untrusted().CertificatePem());
+    ASSERT_TRUE(Dial(phone.Endpoint().Uri));
+    ASSERT_TRUE(Ends());
+    EXPECT_THAT(Codes, ElementsAre(2, 12, 18)) << "A connection from the call before is not used again";
 }
 
 TEST_F(ComponentTest, WithoutASoundDeviceThereIsVideoUntilTheFarEndVanishes)

@@ -28,7 +28,6 @@ public:
     void Dial(CallId id, const DialRequest& request) override
     {
         _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
-        _hasPlacedCalls = true;
     }
 
     void MuteMicrophone(CallId id, bool isMuted) override
@@ -63,7 +62,16 @@ public:
         return call != nullptr;
     }
 
-    bool HasPlacedCalls() const override { return _hasPlacedCalls; }
+    void HangupAll() override
+    {
+        for (auto& [id, call] : _calls)
+            call.Hangup();
+    }
+
+    bool HasCalls() const override
+    {
+        return std::ranges::any_of(_calls, [](const auto& entry) { return !entry.second.IsReleased(); });
+    }
 
     std::optional<std::chrono::milliseconds> Pump() override
     {
@@ -97,7 +105,6 @@ private:
     Core _core;
     std::map<CallId, Call> _calls;
     std::chrono::steady_clock::time_point _idleAt;
-    bool _hasPlacedCalls = false;
 };
 
 } // namespace
