@@ -79,9 +79,31 @@ void Write(const QString& path, const QByteArray& contents)
 SipPhone::SipPhone(const SipPhoneOptions& options) : _firstPort(FindThreeFreePorts()), _earlyMedia(options.EarlyMedia)
 {
     _writeConfiguration(options);
+    connect(&_control, &QTcpSocket::readyRead, this, &SipPhone::_readMessages);
+    _start();
+}
+
+SipPhone::~SipPhone()
+{
+    _control.abort();
+    _process.kill();
+    _process.waitForFinished();
+}
+
+void SipPhone::Restart()
+{
+    _control.abort();
+    _process.kill();
+    _process.waitForFinished();
+    _calls.clear();
+    _start();
+}
+
+void SipPhone::_start()
+{
     QFile log(_folder.filePath("log"));
     _process.setProcessChannelMode(QProcess::MergedChannels);
-    _process.setStandardOutputFile(log.fileName());
+    _process.setStandardOutputFile(log.fileName(), QIODevice::Append);
     _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _process.start("baresip", {"-4", "-f", _folder.path()});
 
@@ -92,14 +114,6 @@ SipPhone::SipPhone(const SipPhoneOptions& options) : _firstPort(FindThreeFreePor
         _control.connectToHost(QHostAddress::LocalHost, _firstPort);
         _control.waitForConnected();
     }
-    connect(&_control, &QTcpSocket::readyRead, this, &SipPhone::_readMessages);
-}
-
-SipPhone::~SipPhone()
-{
-    _control.abort();
-    _process.kill();
-    _process.waitForFinished();
 }
 
 CallEndpoint SipPhone::Endpoint() const

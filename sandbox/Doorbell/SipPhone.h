@@ -42,8 +42,11 @@ public:
     void HangUp();
     /// Offers the call's media anew, as some devices do when their network changes.
     void Reinvite();
+    /// Stops and starts again on the same ports, as a device does when it reboots: its connections are gone.
+    void Restart();
 
 private:
+    void _start();
     void _writeConfiguration(const SipPhoneOptions& options) const;
     void _command(const QByteArray& command, const QByteArray& parameters = {});
     void _readMessages();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <map>
+#include <optional>
 
 namespace Pevra {
 
@@ -15,6 +16,9 @@ constexpr auto SetUpPumpInterval = 2ms;
 constexpr auto PumpInterval = 50ms;
 /// How long the library is still pumped after the last call, so that it can finish saying goodbye.
 constexpr auto Linger = 1s;
+/// Nothing is sent on an idle engine's connections, not even to keep them open. One that has been quiet this long may
+/// have been dropped on the way without a word, and a call placed on it would wait for an answer that never comes.
+constexpr auto QuietConnectionLife = 20s;
 
 class CallEngine final : public ICallEngine
 {
@@ -27,6 +31,8 @@ public:
 
     void Dial(CallId id, const DialRequest& request) override
     {
+        if (!HasCalls() && _busyAt && std::chrono::steady_clock::now() >= *_busyAt + QuietConnectionLife)
+            _core.CloseConnections();
         _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
     }
 
@@ -76,8 +82,10 @@ public:
     std::optional<std::chrono::milliseconds> Pump() override
     {
         const auto now = std::chrono::steady_clock::now();
-        if (!_calls.empty())
+        if (!_calls.empty()) {
+            _busyAt = now;
             _idleAt = now + Linger;
+        }
         if (now >= _idleAt) {
             // Each call has new media threads, whose freed pictures the allocator would keep for good.
             malloc_trim(0);
@@ -104,6 +112,7 @@ private:
     SoundGate _sound;
     Core _core;
     std::map<CallId, Call> _calls;
+    std::optional<std::chrono::steady_clock::time_point> _busyAt;
     std::chrono::steady_clock::time_point _idleAt;
 };
 

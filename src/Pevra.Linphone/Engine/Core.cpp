@@ -140,6 +140,12 @@ void Core::_configureMedia(const CallEngineSettings& settings)
     _display.Install(Get());
 }
 
+void Core::CloseConnections()
+{
+    linphone_core_set_network_reachable(Get(), false);
+    linphone_core_set_network_reachable(Get(), true);
+}
+
 Handle<LinphoneCall> Core::Invite(const DialRequest& request)
 {
     const auto to = ParseAddress(request.To);

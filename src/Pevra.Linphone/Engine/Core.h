@@ -17,6 +17,8 @@ public:
 
     /// Places a muted call, or throws.
     Handle<LinphoneCall> Invite(const DialRequest& request);
+    /// Closes every connection to a server, so that the next call makes its own.
+    void CloseConnections();
 
 private:
     void _configureMedia(const CallEngineSettings& settings);
