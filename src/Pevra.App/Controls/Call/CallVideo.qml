@@ -49,6 +49,7 @@ Flickable {
     LivePicture {
         id: output
         anchors.centerIn: parent
+        warmUpColor: Theme.stage
         width: view.hasPicture ? implicitWidth * view._fit * view._zoom : 0
         height: view.hasPicture ? implicitHeight * view._fit * view._zoom : 0
     }

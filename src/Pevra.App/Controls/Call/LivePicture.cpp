@@ -22,7 +22,14 @@ void LivePicture::geometryChange(const QRectF& geometry, const QRectF& previous)
 
 QSGNode* LivePicture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
 {
-    const QImage& picture = _sink.Picture();
+    QImage picture = _sink.Picture();
+    QRectF place({}, QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatio));
+    if (picture.isNull() && _warmUpColor.isValid()) {
+        // Three pixels wide, as a camera's picture is no power of two wide: the renderer's code differs for those.
+        picture = QImage(3, 3, QImage::Format_RGBA8888_Premultiplied);
+        picture.fill(_warmUpColor);
+        place.setSize({1, 1});
+    }
     if (picture.isNull()) {
         delete previous;
         return nullptr;
@@ -32,7 +39,6 @@ QSGNode* LivePicture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
 
-    QRectF place({}, QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatio));
     place.moveCenter(boundingRect().center());
     node->setRect(place);
     return node;

@@ -12,6 +12,10 @@ class LivePicture : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* sink READ Sink CONSTANT)
+    /// The colour of one pixel that it draws at its centre until the first picture comes, if any. The software
+    /// renderer builds its code for drawing a picture the first time that it draws one, which would keep the first
+    /// picture of a call waiting some 30 ms.
+    Q_PROPERTY(QColor warmUpColor MEMBER _warmUpColor)
 
 public:
     explicit LivePicture(QQuickItem* parent = nullptr);
@@ -24,6 +28,7 @@ protected:
 
 private:
     VideoSink _sink;
+    QColor _warmUpColor;
 };
 
 } // namespace Pevra
