@@ -4,6 +4,9 @@
 #include "Pevra.Contracts/IConfigurationService.h"
 #include "Pevra.Platform/MessageDialog.h"
 
+#include <cmath>
+#include <map>
+
 namespace Pevra::Testing {
 
 namespace {
@@ -11,6 +14,49 @@ namespace {
 Task<> Ask(QString question, std::shared_ptr<std::optional<bool>> answer)
 {
     *answer = co_await Confirm(question);
+}
+
+/// How bright a colour looks, from 0 for black to 1 for white.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// The ratio by which the lighter of two colours outshines the darker, from 1 to 21.
+double Contrast(const QColor& one, const QColor& other)
+{
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// The colour that most of a text's box shows, which is the ground that the text lies on.
+QColor GroundOf(const QImage& picture, const QQuickItem* text)
+{
+    const QRect box = text->mapRectToScene(text->boundingRect()).toAlignedRect();
+    std::map<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[picture.pixel(QPoint(x, y) * picture.devicePixelRatio())];
+    }
+    return std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+}
+
+/// The visible text of that content under an item, or null.
+QQuickItem* TextUnder(QQuickItem* item, const QString& content)
+{
+    for (auto* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickText") && child->property("text") == content)
+            return child;
+        if (auto* text = TextUnder(child, content))
+            return text;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -135,6 +181,31 @@ TEST_F(CallPageTest, TheLowQualityNoticeShowsOnceForOneCheck)
             Screenshot("call-weak");
     }
     EXPECT_TRUE(IsOnCallPage()) << "A call without a quality is kept for as long as it exists";
+}
+
+TEST_F(CallPageTest, EveryTextOfTheCallCanBeReadOverAWhitePicture)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    Resize({1280, 800});
+    QImage white(1280, 720, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Component->MediaElement->Show(white);
+    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+    const auto picture = Window()->grabWindow();
+
+    // Text as large as the device's name needs 3:1 against its ground, smaller text 4.5:1.
+    for (const auto& [content, needed] : {std::pair{"Front Door", 3.0},
+                                          {"Someone is at the door", 4.5},
+                                          {"Microphone", 4.5},
+                                          {"Speaker", 4.5},
+                                          {"Zoom", 4.5},
+                                          {"Decline", 4.5},
+                                          {"Answer", 4.5}}) {
+        auto* text = TextUnder(Find("mediaElement")->parentItem(), content);
+        ASSERT_TRUE(text) << content;
+        EXPECT_GE(Contrast(text->property("color").value<QColor>(), GroundOf(picture, text)), needed) << content;
+    }
 }
 
 TEST_F(CallPageTest, GoingBackDeclinesAnUnansweredCallAndHangsUpAnAnsweredOne)

@@ -22,7 +22,8 @@ PevraPage {
         readonly property int padding: Theme.spaceS
 
         radius: Theme.stageDiscSize / 2 + padding
-        color: Qt.alpha(Theme.stage, 0.55)
+        // Even over a white picture, small white text stands out at more than 4.5 to 1.
+        color: Qt.alpha(Theme.stage, 0.65)
     }
 
     CallVideo {
