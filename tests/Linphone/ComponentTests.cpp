@@ -5,12 +5,60 @@
 #include "Support/CloudTest.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <tuple>
 
 namespace Pevra::Testing {
 
 using Sandbox::Authority;
 using Sandbox::SipPhone;
 using testing::ElementsAre;
+
+/// Carries every connection through to a far end, as a doorbell's server does, until it drops them all: it closes
+/// them, as a server does that restarts, or it falls silent on them, as a router does that has forgotten them.
+class Relay : public QTcpServer
+{
+public:
+    explicit Relay(quint16 port)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this, port] {
+            auto* near = nextPendingConnection();
+            auto* far = new QTcpSocket(this);
+            far->connectToHost(QHostAddress::LocalHost, port);
+            far->waitForConnected();
+            for (const auto& [from, to] : {std::pair{near, far}, {far, near}}) {
+                connect(from, &QTcpSocket::readyRead, to, [from, to] { to->write(from->readAll()); });
+                connect(from, &QTcpSocket::disconnected, to, &QTcpSocket::disconnectFromHost);
+            }
+            far->write(near->readAll());
+            _carried.emplace_back(near, far);
+        });
+    }
+
+    QString Uri() const { return Format("sip:bell@localhost:{0};transport=tls", serverPort()); }
+    int Connections() const { return int(_carried.size()); }
+
+    void Drop(bool closes)
+    {
+        for (const auto& [near, far] : std::exchange(_carried, {})) {
+            disconnect(near, nullptr, far, nullptr);
+            disconnect(far, nullptr, near, nullptr);
+            if (closes) {
+                near->disconnectFromHost();
+                far->disconnectFromHost();
+            }
+            ++_dropped;
+        }
+    }
+
+    int Dropped() const { return _dropped; }
+
+private:
+    std::vector<std::pair<QTcpSocket*, QTcpSocket*>> _carried;
+    int _dropped = 0;
+};
 
 /// The component over the real library, calling a real far end.
 class ComponentTest : public CloudTest
@@ -31,9 +79,11 @@ protected:
         return Await(Component->ConnectMultiple({}, {.To = to, .From = "sip:ada@home.example", .Timeout = timeout}));
     }
 
-    bool Watches(const SipPhone& phone)
+    bool Watches(const SipPhone& phone) { return Watches(phone.Endpoint().Uri); }
+
+    bool Watches(const QString& address, int timeout = 30)
     {
-        if (!Dial(phone.Endpoint().Uri))
+        if (!Dial(address, timeout))
             return false;
         Component->SetVideoPlayback(&Screen);
         Component->AutoAccept();
@@ -58,6 +108,14 @@ protected:
     bool Ends()
     {
         return Eventually([this] { return !Component->IsInCall(); });
+    }
+
+    /// As the call screen leaves at the end of every call.
+    bool Leaves()
+    {
+        Component->Cleanup();
+        Component->Reset();
+        return Ends();
     }
 
     QString Authorities;
@@ -209,6 +267,40 @@ TEST_F(ComponentTest, ALaterCallIsRefusedOnceTheDoorbellIsNoLongerTrusted)
     ASSERT_TRUE(Dial(phone.Endpoint().Uri));
     ASSERT_TRUE(Ends());
     EXPECT_THAT(Codes, ElementsAre(2, 12, 18)) << "A connection from the call before is not used again";
+}
+
+TEST_F(ComponentTest, ALaterCallGetsThroughAfterTheServerHasDroppedTheConnectionOfTheCallBefore)
+{
+    const SipPhone phone;
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closed" : "fallen silent");
+        Relay server(phone.Endpoint().Port);
+        ASSERT_TRUE(Watches(server.Uri()));
+        ASSERT_TRUE(Leaves());
+        // Long after the call, as a server or a router drops a connection that has been idle.
+        std::ignore = Eventually([] { return false; }, 3s);
+        server.Drop(closes);
+
+        EXPECT_TRUE(Watches(server.Uri(), 10)) << server.Dropped() << " dropped";
+        EXPECT_THAT(Codes, ElementsAre(2, 6));
+        EXPECT_TRUE(Leaves());
+    }
+}
+
+TEST_F(ComponentTest, ADoorbellIsRefusedAtAnAddressThatItsCertificateDoesNotNameAlsoAfterACallByItsName)
+{
+    const SipPhone phone({.Certificate = Authority::Trusted().Issue("DNS:localhost")});
+    const auto byAddress = Format("sip:bell@127.0.0.1:{0};transport=tls", phone.Endpoint().Port);
+    for (const bool hasCalledByName : {false, true}) {
+        SCOPED_TRACE(hasCalledByName ? "after a call by its name" : "first");
+        if (hasCalledByName) {
+            ASSERT_TRUE(Watches(phone));
+            ASSERT_TRUE(Leaves());
+        }
+        ASSERT_TRUE(Dial(byAddress, 10));
+        ASSERT_TRUE(Ends());
+        EXPECT_THAT(Codes, ElementsAre(2, 12, 18));
+    }
 }
 
 TEST_F(ComponentTest, WithoutASoundDeviceThereIsVideoUntilTheFarEndVanishes)

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <malloc.h>
 #include <map>
-#include <optional>
 
 namespace Pevra {
 
@@ -16,9 +15,6 @@ constexpr auto SetUpPumpInterval = 2ms;
 constexpr auto PumpInterval = 50ms;
 /// How long the library is still pumped after the last call, so that it can finish saying goodbye.
 constexpr auto Linger = 1s;
-/// Nothing is sent on an idle engine's connections, not even to keep them open. One that has been quiet this long may
-/// have been dropped on the way without a word, and a call placed on it would wait for an answer that never comes.
-constexpr auto QuietConnectionLife = 20s;
 
 class CallEngine final : public ICallEngine
 {
@@ -31,7 +27,9 @@ public:
 
     void Dial(CallId id, const DialRequest& request) override
     {
-        if (!HasCalls() && _busyAt && std::chrono::steady_clock::now() >= *_busyAt + QuietConnectionLife)
+        // Nothing watches an idle engine's connections, so one may have been dropped by the server or on the way; and
+        // the library would use one made to another name of the same address without checking its certificate again.
+        if (!HasCalls())
             _core.CloseConnections();
         _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
     }
@@ -82,10 +80,8 @@ public:
     std::optional<std::chrono::milliseconds> Pump() override
     {
         const auto now = std::chrono::steady_clock::now();
-        if (!_calls.empty()) {
-            _busyAt = now;
+        if (!_calls.empty())
             _idleAt = now + Linger;
-        }
         if (now >= _idleAt) {
             // Each call has new media threads, whose freed pictures the allocator would keep for good.
             malloc_trim(0);
@@ -112,7 +108,6 @@ private:
     SoundGate _sound;
     Core _core;
     std::map<CallId, Call> _calls;
-    std::optional<std::chrono::steady_clock::time_point> _busyAt;
     std::chrono::steady_clock::time_point _idleAt;
 };
 
