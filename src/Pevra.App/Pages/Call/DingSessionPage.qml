@@ -56,7 +56,8 @@ PevraPage {
         anchors.top: header.top
         anchors.bottom: header.bottom
         anchors.margins: -padding
-        width: names.x + Math.min(names.implicitWidth, names.width) + Theme.spaceM + 2 * padding
+        // It ends within the spacing after the names, clear of a button beside them and of the window's edge.
+        width: names.x + Math.min(names.implicitWidth, names.width) + padding + Theme.spaceM
     }
     Backing {
         anchors.fill: controls
