@@ -28,9 +28,15 @@ void Files::Replace(const QString& path, const QByteArray& bytes)
 
 QString Files::MakePrivateFolder(const QString& path)
 {
-    // Closed also when it was there before us: an older version, or another program, may have left it open.
-    if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr auto ByWhom = OwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                            QFile::WriteOther | QFile::ExeOther;
+    if (!QDir().mkpath(path))
         throw Exception("Unable to create the folder " + path);
+    // Closed also when it was there before us: an older version, or another program, may have left it open. Only then,
+    // since setting them is a change to whoever watches the folder, as the task host does.
+    if ((QFile::permissions(path) & ByWhom) != OwnerOnly && !QFile::setPermissions(path, OwnerOnly))
+        throw Exception("Unable to close the folder " + path + " to others");
     return path;
 }
 

@@ -7,10 +7,15 @@
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Lifecycle/SingleInstance.h"
 #include "Pevra.Platform/NamedSignal.h"
+#include "Pevra.Toolkit/Format.h"
 #include "Pevra.Tasks/TaskHost.h"
 #include "Support/CloudTest.h"
 #include "sandbox/Power/LoginManager.h"
 #include "sandbox/Push/PushRegistrations.h"
+
+#include <QLockFile>
+
+#include <unistd.h>
 
 namespace Pevra::Testing {
 namespace {
@@ -19,6 +24,15 @@ using namespace Sandbox;
 using enum BackgroundTriggerKind;
 
 constexpr auto TileTask = "Pevra.Tasks.TileUpdatePoller";
+
+/// The processor time that the process has used so far.
+std::chrono::milliseconds ProcessorTime(qint64 process)
+{
+    // Its user and system time, in clock ticks, are the fourteenth and fifteenth fields.
+    const auto fields = Files::Read(Format("/proc/{0}/stat", process)).value_or("").split(' ');
+    const auto ticks = fields.value(13).toLongLong() + fields.value(14).toLongLong();
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
 
 class TaskHostTest : public CloudTest
 {
@@ -80,6 +94,19 @@ TEST_F(TaskHostTest, RegistersOnceAndReplacesTheHostAfterAnUpdate)
     Await(SingleInstance::HandOver(Program::TaskHost(), {"--toast=view"}));
     QDir(AppFolders::Data()).removeRecursively();
     EXPECT_TRUE(Eventually([] { return !SingleInstance::IsRunning(Program::TaskHost()); }));
+}
+
+TEST_F(TaskHostTest, RestsWhileNothingHappens)
+{
+    Register();
+    ASSERT_TRUE(HostRuns());
+    OpenChannel();
+    qint64 host = 0;
+    ASSERT_TRUE(QLockFile(AppFolders::Runtime() + "/pevra-tasks.lock").getLockInfo(&host, nullptr, nullptr));
+
+    const auto before = ProcessorTime(host);
+    std::ignore = Eventually([] { return false; }, 2s);
+    EXPECT_LT(ProcessorTime(host) - before, 200ms);
 }
 
 TEST_F(TaskHostTest, RefreshesTheTileOnItsTimerAndWhenTheUserReturns)
