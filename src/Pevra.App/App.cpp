@@ -88,6 +88,21 @@ Task<> App::OnActivated(Activation activation)
         bootstrapper->OpenDiagnostics();
 }
 
+void App::PrepareEnvironment()
+{
+    // It fetches the pages that it is given, and nothing on its own account.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-background-networking --disable-component-update " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    // Without it the web engine hides its pages from assistive tools; with it, it still waits until one is on.
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+    // The scene graph packs small pictures into one texture, by default as large as the screen rounds up to. The
+    // icons fill a few hundredths of it; under a software renderer the rest is memory of our own, zeroed in full.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
+}
+
 Frame* App::_ensureRootFrame()
 {
     if (_rootFrame)
@@ -95,8 +110,6 @@ Frame* App::_ensureRootFrame()
     if (QQuickStyle::name() != "Universal")
         QQuickStyle::setStyle("Universal");
     AccessibleControls::Install();
-    // Without it the web engine hides its pages from assistive tools; with it, it still waits until one is on.
-    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     _engine = std::make_unique<QQmlApplicationEngine>();
     _engine->addImportPath("qrc:/qt/qml");
     _engine->setUiLanguage(QLocale().uiLanguages().value(0));

@@ -18,6 +18,10 @@ class PowerEvents;
 class App : public QObject, public Owner
 {
 public:
+    /// Sets what the libraries read from the environment. Before any thread exists: a change to the environment races
+    /// with every thread that reads it, and can crash it.
+    static void PrepareEnvironment();
+
     /// `overrides` is loaded after the application's own modules.
     explicit App(const Kernel::Module& overrides = [](Bindings&) {});
     ~App() override;

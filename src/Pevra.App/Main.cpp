@@ -48,15 +48,7 @@ int main(int argc, char** argv)
 
     // Lets the web view be loaded on its first use.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // It fetches the pages that it is given, and nothing on its own account.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            "--disable-background-networking --disable-component-update " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
-    // The scene graph packs small pictures into one texture, by default as large as the screen rounds up to. The
-    // icons fill a few hundredths of it; under a software renderer the rest is memory of our own, zeroed in full.
-    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
-    }
+    App::PrepareEnvironment();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("pevra");
     QGuiApplication::setApplicationDisplayName("Pevra");

@@ -68,6 +68,8 @@ void LaunchedAddresses::Catch(const QString& scheme)
 
 ScreenTest::ScreenTest()
 {
+    // Once, as early as a test can: the program's own start does it before any thread.
+    [[maybe_unused]] static const bool isPrepared = (App::PrepareEnvironment(), true);
     previousHandler = qInstallMessageHandler(FailOnMarkupWarning);
 }
 
