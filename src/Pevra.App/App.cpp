@@ -95,6 +95,10 @@ void App::PrepareEnvironment()
             "--disable-background-networking --disable-component-update " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     // Without it the web engine hides its pages from assistive tools; with it, it still waits until one is on.
     qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+    // The web engine sets this itself as its first page opens, when threads already run: a variable that is there
+    // already is only replaced, where a new one may move the whole environment.
+    if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
+        qputenv("force_s3tc_enable", "true");
     // The scene graph packs small pictures into one texture, by default as large as the screen rounds up to. The
     // icons fill a few hundredths of it; under a software renderer the rest is memory of our own, zeroed in full.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {

@@ -68,7 +68,7 @@ void LaunchedAddresses::Catch(const QString& scheme)
 
 ScreenTest::ScreenTest()
 {
-    // Once, as early as a test can: the program's own start does it before any thread.
+    // Once per test program. The program's own start does it before any thread; here threads already run.
     [[maybe_unused]] static const bool isPrepared = (App::PrepareEnvironment(), true);
     previousHandler = qInstallMessageHandler(FailOnMarkupWarning);
 }
