@@ -16,16 +16,6 @@ PevraPage {
 
     Component.onCompleted: vm.RegisterMediaElement.Execute(video.sink)
 
-    // Keeps text readable over a bright picture. It lies behind the text alone: under the software renderer, every
-    // translucent pixel is blended again at every frame of a call.
-    component Backing: Rectangle {
-        readonly property int padding: Theme.spaceS
-
-        radius: Theme.stageDiscSize / 2 + padding
-        // Even over a white picture, small white text stands out at more than 4.5 to 1.
-        color: Qt.alpha(Theme.stage, 0.65)
-    }
-
     CallVideo {
         id: video
         objectName: "mediaElement"
@@ -50,18 +40,12 @@ PevraPage {
         }
     }
 
-    // Behind the device's mark and its names.
-    Backing {
-        anchors.left: header.left
-        anchors.top: header.top
-        anchors.bottom: header.bottom
-        anchors.margins: -padding
-        // It ends within the spacing after the names, clear of a button beside them and of the window's edge.
-        width: names.x + Math.min(names.implicitWidth, names.width) + padding + Theme.spaceM
-    }
-    Backing {
-        anchors.fill: controls
-        anchors.margins: -padding
+    // Behind the names alone, ending within the spacing after them, clear of a button beside them.
+    TextBacking {
+        x: header.x + names.x - Theme.spaceS
+        y: header.y + names.y - Theme.spaceXS
+        width: Math.min(names.implicitWidth, names.width) + 2 * Theme.spaceS
+        height: names.height + 2 * Theme.spaceXS
     }
 
     RowLayout {
