@@ -4,6 +4,8 @@
 #include "Pevra.Contracts/IConfigurationService.h"
 #include "Pevra.Platform/MessageDialog.h"
 
+#include <QTest>
+
 #include <cmath>
 #include <map>
 
@@ -43,6 +45,19 @@ QColor GroundOf(const QImage& picture, const QQuickItem* text)
             ++counts[picture.pixel(QPoint(x, y) * picture.devicePixelRatio())];
     }
     return std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+}
+
+/// The colour of a scene's point in a grabbed picture.
+QColor At(const QImage& picture, QPointF point)
+{
+    return picture.pixel((point * picture.devicePixelRatio()).toPoint());
+}
+
+/// A round button's disc lies at the top of it: its centre in the scene, and its radius.
+std::pair<QPointF, double> DiscOf(const QQuickItem* button)
+{
+    const double radius = button->property("size").toDouble() / 2;
+    return {button->mapToScene({button->width() / 2, radius}), radius};
 }
 
 /// The visible text of that content under an item, or null.
@@ -206,6 +221,70 @@ TEST_F(CallPageTest, EveryTextOfTheCallCanBeReadOverAWhitePicture)
         ASSERT_TRUE(text) << content;
         EXPECT_GE(Contrast(text->property("color").value<QColor>(), GroundOf(picture, text)), needed) << content;
     }
+}
+
+TEST_F(CallPageTest, EveryButtonOfTheCallStandsOutFromAWhitePictureWhetherItsSwitchIsOnOrOff)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    Resize({1280, 800});
+    QImage white(1280, 720, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Component->MediaElement->Show(white);
+    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+
+    // The edge of each disc needs 3:1 against the picture just beside it. The microphone cannot be used at first.
+    const auto zoomed = [] { return Find("mediaElement")->property("zoomedIn").toBool(); };
+    const struct
+    {
+        QString Click;
+        std::function<bool()> Done;
+        QStringList Buttons;
+    } steps[] = {{{}, [] { return true; }, {"Speaker", "Zoom", "Decline", "Answer"}},
+                 {"Answer", [] { return !Shows("Answer"); }, {"Microphone", "Speaker", "Hang up"}},
+                 {"Zoom", zoomed, {"Zoom"}}};
+    for (const auto& step : steps) {
+        if (!step.Click.isEmpty())
+            Click(step.Click);
+        ASSERT_TRUE(Eventually(step.Done)) << step.Click.toStdString();
+        const auto picture = Window()->grabWindow();
+        for (const auto& name : step.Buttons) {
+            const auto [centre, radius] = DiscOf(Find(name));
+            const QColor beside = At(picture, centre - QPointF(radius + 8, 0));
+            double edge = 1;
+            for (const double inward : {1, 2, 3, 4})
+                edge = std::max(edge, Contrast(At(picture, centre - QPointF(radius - inward, 0)), beside));
+            EXPECT_GE(edge, 3.0) << name.toStdString() << " after " << step.Click.toStdString();
+        }
+    }
+}
+
+TEST_F(CallPageTest, TheAnswerFadesAwayWholeOnceClicked)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    QImage white(1280, 720, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Component->MediaElement->Show(white);
+    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+    const QPointer answer = Find("Answer");
+    const QColor fill = answer->property("fill").value<QColor>();
+
+    Click(answer);
+
+    // Over white, the red of a point of the disc tells how much of the disc shows.
+    int seen = 0;
+    for (int frame = 0; answer && answer->isVisible() && frame < 100; ++frame, QTest::qWait(10)) {
+        const double opacity = answer->opacity();
+        const auto picture = Window()->grabWindow();
+        if (!answer || answer->opacity() != opacity || opacity < 0.2)
+            continue;
+        const auto [centre, radius] = DiscOf(answer);
+        const double shown = (255.0 - At(picture, centre - QPointF(radius - 6, 0)).red()) / (255.0 - fill.red());
+        EXPECT_NEAR(shown, opacity, 0.15) << "frame " << frame;
+        ++seen;
+    }
+    EXPECT_GT(seen, 0) << "No frame caught the button as it faded";
 }
 
 TEST_F(CallPageTest, GoingBackDeclinesAnUnansweredCallAndHangsUpAnAnsweredOne)

@@ -9,7 +9,10 @@ CommandButton {
     property int size: 56
     property color fill: Theme.stageControl
     property color color: Theme.stageText
-    readonly property real _dimming: enabled ? 1 : Theme.disabledOpacity
+    // Set for a light disc, which a bright picture would swallow without it.
+    property color rim: "transparent"
+    // A button that fades away as a whole once it cannot be used sets this to 1.
+    property real dimming: enabled ? 1 : Theme.disabledOpacity
 
     // The disc and the caption dim while the button cannot be used, and the caption's backing does not, so that the
     // caption stays as readable as the others.
@@ -24,9 +27,11 @@ CommandButton {
             width: button.size
             height: button.size
             radius: height / 2
-            opacity: button._dimming
+            opacity: button.dimming
             control: button
             color: button.fill
+            border.width: button.rim.a > 0 ? 2 : 0
+            border.color: button.rim
 
             Icon {
                 anchors.centerIn: parent
@@ -47,7 +52,7 @@ CommandButton {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             wrapMode: Text.NoWrap
-            opacity: button._dimming
+            opacity: button.dimming
             text: button.text
             color: Theme.stageText
             font.weight: Font.Medium

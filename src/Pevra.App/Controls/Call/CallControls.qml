@@ -19,6 +19,7 @@ GridLayout {
 
         fill: isOn ? Theme.stageText : Theme.stageControl
         color: isOn ? Theme.stage : Theme.stageText
+        rim: isOn ? Theme.stage : "transparent"
     }
 
     RowLayout {
@@ -63,11 +64,13 @@ GridLayout {
             command: controls.vm.IsAccepted ? controls.vm.Hangup : controls.vm.Deny
         }
         CallButton {
-            // It fades before it gives up its place, so that a double click cannot land on "Hang up".
+            // It fades before it gives up its place, so that a double click cannot land on "Hang up". It fades whole:
+            // its disc does not dim first.
             size: 72
             enabled: !controls.vm.IsAccepted
             visible: enabled || leaving.running
             opacity: enabled ? 1 : 0
+            dimming: 1
             fill: Theme.stageSuccess
             // A live view is already open both ways but for the microphone.
             glyph: controls.vm.IsOnDemand ? Icons.microphone : Icons.phone
