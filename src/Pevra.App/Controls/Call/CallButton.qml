@@ -14,8 +14,8 @@ CommandButton {
     // A button that fades away as a whole once it cannot be used sets this to 1.
     property real dimming: enabled ? 1 : Theme.disabledOpacity
 
-    // The disc and the caption dim while the button cannot be used, and the caption's backing does not, so that the
-    // caption stays as readable as the others.
+    // The disc and the caption dim while the button cannot be used, but the caption's backing does not: the caption's
+    // ground stays as dark as the others'.
     opacity: 1
     Layout.alignment: Qt.AlignBottom
     implicitWidth: Math.max(size + Theme.spaceL, caption.implicitWidth)
