@@ -97,6 +97,15 @@ protected:
 
     bool IsOnCallPage() { return Frames()->Root()->CurrentPageType() == Pages::DingSessionPage; }
 
+    /// The hardest ground for the page's white text and discs: a white picture that covers the whole page.
+    bool ShowsWhitePicture()
+    {
+        QImage white(1280, 720, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        Component->MediaElement->Show(white);
+        return Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); });
+    }
+
     std::shared_ptr<ScriptedLinphone> Component = std::make_shared<ScriptedLinphone>();
 };
 
@@ -203,10 +212,7 @@ TEST_F(CallPageTest, EveryTextOfTheCallCanBeReadOverAWhitePicture)
     LaunchSignedIn();
     ASSERT_TRUE(ShowsCall());
     Resize({1280, 800});
-    QImage white(1280, 720, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    Component->MediaElement->Show(white);
-    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+    ASSERT_TRUE(ShowsWhitePicture());
     const auto picture = Window()->grabWindow();
 
     // Text as large as the device's name needs 3:1 against its ground, smaller text 4.5:1.
@@ -228,10 +234,7 @@ TEST_F(CallPageTest, EveryButtonOfTheCallStandsOutFromAWhitePictureWhetherItsSwi
     LaunchSignedIn();
     ASSERT_TRUE(ShowsCall());
     Resize({1280, 800});
-    QImage white(1280, 720, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    Component->MediaElement->Show(white);
-    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+    ASSERT_TRUE(ShowsWhitePicture());
 
     // The edge of each disc needs 3:1 against the picture just beside it. The microphone cannot be used at first.
     const auto zoomed = [] { return Find("mediaElement")->property("zoomedIn").toBool(); };
@@ -263,10 +266,7 @@ TEST_F(CallPageTest, TheAnswerFadesAwayWholeOnceClicked)
 {
     LaunchSignedIn();
     ASSERT_TRUE(ShowsCall());
-    QImage white(1280, 720, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    Component->MediaElement->Show(white);
-    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("isCovered").toBool(); }));
+    ASSERT_TRUE(ShowsWhitePicture());
     const QPointer answer = Find("Answer");
     const QColor fill = answer->property("fill").value<QColor>();
 
