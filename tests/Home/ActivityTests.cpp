@@ -59,6 +59,29 @@ TEST_F(ActivityTest, AFilterShowsItsKindOrSaysThatThereIsNone)
     EXPECT_TRUE(Eventually([&] { return History().Count() == 2; }));
 }
 
+TEST_F(ActivityTest, FiltersThatComeWithTheDevicesTakeTheirPlaceInTheRow)
+{
+    LaunchHome();
+    // As on a page that is made anew: the devices bring their filters, and the notice that comes in the same frame
+    // moves the card down.
+    const auto arrive = [this](bool isKnown) {
+        Activity()->DisplayCallsFilter = isKnown;
+        Activity()->DisplayLiveViewFilter = isKnown;
+        Activity()->ShowNotification = isKnown;
+        Resize(Window()->size());
+    };
+    arrive(false);
+    arrive(true);
+
+    qreal end = Find("HistoryList")->mapToScene({}).x();
+    for (const auto* filter : {"All", "Calls", "Motion", "Live view"}) {
+        const auto* chip = Find(filter);
+        const auto left = chip->mapToScene({}).x();
+        EXPECT_GT(left, end) << filter << " overlaps what is before it";
+        end = left + chip->width();
+    }
+}
+
 TEST_F(ActivityTest, TheMinuteRefreshBringsNewsAndKeepsThePlaceAndTheTicks)
 {
     const auto pending = AddEvent(EventKind::Press, "processing");

@@ -44,36 +44,47 @@ Card {
         reverse: true
     }
 
-    RowLayout {
+    // The row lays itself out, rather than inside the card's column: the filters of the devices show after the
+    // page is built, and when the card is resized in the same frame, a nested layout is arranged before it learns of
+    // them and is then not arranged again, leaving them over the title.
+    Item {
         Layout.margins: Theme.spaceM
         Layout.leftMargin: view.isNarrow ? Theme.spaceM : Theme.spaceL + Theme.spaceXS
-        Layout.fillHeight: false
-        spacing: view.isNarrow ? 6 : Theme.spaceS
+        Layout.fillWidth: true
+        implicitWidth: filters.implicitWidth
+        implicitHeight: filters.implicitHeight
 
-        LineText {
-            visible: !view.isNarrow
-            text: Resources.Text("HistoryView_Title")
-            font.weight: Font.DemiBold
-            heading: true
-        }
-        FilterChip {
-            criteria: "AllActivity"
-            vm: view.vm
-        }
-        FilterChip {
-            visible: vm.DisplayCallsFilter
-            criteria: "Calls"
-            vm: view.vm
-        }
-        FilterChip {
-            criteria: "Motion"
-            vm: view.vm
-        }
-        FilterChip {
-            id: liveViewFilter
-            visible: vm.DisplayLiveViewFilter
-            criteria: "LiveView"
-            vm: view.vm
+        RowLayout {
+            id: filters
+
+            anchors.fill: parent
+            spacing: view.isNarrow ? 6 : Theme.spaceS
+
+            LineText {
+                visible: !view.isNarrow
+                text: Resources.Text("HistoryView_Title")
+                font.weight: Font.DemiBold
+                heading: true
+            }
+            FilterChip {
+                criteria: "AllActivity"
+                vm: view.vm
+            }
+            FilterChip {
+                visible: vm.DisplayCallsFilter
+                criteria: "Calls"
+                vm: view.vm
+            }
+            FilterChip {
+                criteria: "Motion"
+                vm: view.vm
+            }
+            FilterChip {
+                id: liveViewFilter
+                visible: vm.DisplayLiveViewFilter
+                criteria: "LiveView"
+                vm: view.vm
+            }
         }
     }
     Divider {}
