@@ -62,23 +62,37 @@ TEST_F(ActivityTest, AFilterShowsItsKindOrSaysThatThereIsNone)
 TEST_F(ActivityTest, FiltersThatComeWithTheDevicesTakeTheirPlaceInTheRow)
 {
     LaunchHome();
-    // As on a page that is made anew: the devices bring their filters, and the notice that comes in the same frame
-    // moves the card down.
-    const auto arrive = [this](bool isKnown) {
-        Activity()->DisplayCallsFilter = isKnown;
-        Activity()->DisplayLiveViewFilter = isKnown;
-        Activity()->ShowNotification = isKnown;
-        Resize(Window()->size());
-    };
-    arrive(false);
-    arrive(true);
+    // The title shows on a card of 600 pixels and more, and the spacing of the row changes there: below a window of 600
+    // pixels the menu is hidden, and beside it the card is 368 pixels narrower than the window.
+    for (const int width : {360, 599, 600, 601, 967, 968, 2560}) {
+        for (const auto [calls, liveView] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+            // As on a page that is made anew: the devices bring their filters, and the notice that comes in the same
+            // frame moves the card down.
+            const auto arrive = [&](bool isKnown) {
+                Activity()->DisplayCallsFilter = isKnown && calls;
+                Activity()->DisplayLiveViewFilter = isKnown && liveView;
+                Activity()->ShowNotification = isKnown;
+                Resize({width, 800});
+            };
+            arrive(false);
+            arrive(true);
 
-    qreal end = Find("HistoryList")->mapToScene({}).x();
-    for (const auto* filter : {"All", "Calls", "Motion", "Live view"}) {
-        const auto* chip = Find(filter);
-        const auto left = chip->mapToScene({}).x();
-        EXPECT_GT(left, end) << filter << " overlaps what is before it";
-        end = left + chip->width();
+            // The title, where it shows, and the filters follow one another at the row's spacing, from its start.
+            const auto* row = Find("All")->parentItem();
+            qreal end = row->mapToScene({}).x();
+            QString before = "the start of the row";
+            for (const auto* item : row->childItems()) {
+                if (!item->isVisible())
+                    continue;
+                const auto left = item->mapToScene({}).x();
+                const auto name = item->property("text").toString();
+                const auto at = QString("%1 after %2, %3 pixels wide").arg(name, before).arg(width);
+                EXPECT_GE(left, end) << at.toStdString() << " overlaps it";
+                EXPECT_LE(left - end, 8) << at.toStdString() << " stands apart from it";
+                end = left + item->width();
+                before = name;
+            }
+        }
     }
 }
 

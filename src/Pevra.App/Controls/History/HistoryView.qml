@@ -50,7 +50,9 @@ Card {
     Item {
         Layout.margins: Theme.spaceM
         Layout.leftMargin: view.isNarrow ? Theme.spaceM : Theme.spaceL + Theme.spaceXS
-        Layout.fillWidth: true
+        // The title takes the width that is left over. Without it, the row keeps to the width of its filters, which
+        // would otherwise be spread over the card.
+        Layout.fillWidth: !view.isNarrow
         implicitWidth: filters.implicitWidth
         implicitHeight: filters.implicitHeight
 
