@@ -104,7 +104,10 @@ void Frame::_show(NavigationMode mode, Entry entry)
         ahead.clear();
     else if (!ahead.empty())
         ahead.pop_back();
-    if (_page && (mode != NavigationMode::Back || _current.IsOnWayForward))
+    if (mode == NavigationMode::Back && !_current.IsOnWayForward)
+        // The way forward from here went through the page that is left, which is not to be shown again.
+        behind.clear();
+    else if (_page)
         behind.push_back(_current);
     _dismissPage();
 

@@ -34,8 +34,8 @@ public:
     int BackStackDepth() const { return static_cast<int>(_backStack.size()); }
     /// Also forgets the way forward.
     void ClearBackStack();
-    // After either of the next two, the page that shows is left off the way forward once the user goes back from it:
-    // its way back was rewritten because what it did is over.
+    // After either of the next two, the page that shows is left off the way forward once the user goes back from it,
+    // with every page that lay beyond it: its way back was rewritten because what it did is over.
 
     /// Takes the latest visit of the page, and all that followed it, out of the way back.
     void ForgetSince(PageType page);

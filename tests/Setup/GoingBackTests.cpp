@@ -6,7 +6,7 @@
 
 namespace Pevra::Testing {
 
-class GoingBackTest;
+class RoadTest;
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr auto WriteConfiguration = "POST gainspan/system/config/network";
 struct Road
 {
     std::string Name;
-    std::function<void(GoingBackTest&)> Walk;
+    std::function<void(RoadTest&)> Walk;
     std::vector<PageType> WayBack;
 };
 
@@ -27,7 +27,8 @@ void PrintTo(const Road& road, std::ostream* out)
 
 } // namespace
 
-class GoingBackTest : public WizardTest, public testing::WithParamInterface<Road>
+/// Walks to the places that the roads begin from.
+class RoadTest : public WizardTest
 {
 public:
     using WizardTest::Frames;
@@ -63,8 +64,8 @@ public:
         Click(std::ranges::min(FindAll(entry), {}, [](const auto* item) { return item->mapToScene({}).x(); }));
     }
 
-    /// Walks the wizard from step one to the page that applies the settings, with this password.
-    void ApplyWith(const QString& password)
+    /// Walks the wizard from step one to the page that asks for the home network's password.
+    void AskForPassword()
     {
         OpenWizardAt(Pages::SetupStepOnePage);
         ASSERT_TRUE(Eventually([&] { return Attempt->Descriptor.has_value(); }));
@@ -73,6 +74,15 @@ public:
         ASSERT_TRUE(Reaches(Pages::NetworkSetupPage));
         Settle();
         Click(Sandbox::NetworkManager::HomeNetwork);
+        ASSERT_TRUE(Reaches(Pages::WifiPasswordPage));
+    }
+
+    /// Walks on to the page that applies the settings, with this password.
+    void ApplyWith(const QString& password)
+    {
+        AskForPassword();
+        if (HasFatalFailure())
+            return;
         Type("Wi-Fi password", password);
         Click("Continue");
         ASSERT_TRUE(Reaches(Pages::ApplyNetworkSettingsPage));
@@ -82,6 +92,9 @@ public:
 
     static constexpr qint64 FrontDoor = Sandbox::DemoDevice::FrontDoor;
 };
+
+class GoingBackTest : public RoadTest, public testing::WithParamInterface<Road>
+{};
 
 TEST_P(GoingBackTest, LeadsOnlyWhereTheUserCanCarryOn)
 {
@@ -99,27 +112,58 @@ TEST_P(GoingBackTest, LeadsOnlyWhereTheUserCanCarryOn)
     EXPECT_TRUE(FindAll("Back").empty());
 }
 
-// A new account's wizard fills the window, where Alt+Right and the mouse's forward button go forward again.
-TEST_F(GoingBackTest, GoingForwardNeverReturnsToAPageThatWasPassedOver)
+/// A road into a new account's wizard, which fills the window, where Alt+Right and the mouse's forward button go
+/// forward again; and where Back leads from there, as far as the page on which going forward must leave the user.
+struct WayForward
 {
+    std::string Name;
+    std::function<void(RoadTest&)> Walk;
+    std::vector<PageType> WayBack;
+};
+
+void PrintTo(const WayForward& road, std::ostream* out)
+{
+    *out << road.Name;
+}
+
+class GoingForwardTest : public RoadTest, public testing::WithParamInterface<WayForward>
+{};
+
+TEST_P(GoingForwardTest, NeverReturnsToAPageThatWasPassedOver)
+{
+    const WayForward& road = GetParam();
     CreateAccount();
-    ApplyWith("wrong");
-    Click("Back");
-    ASSERT_TRUE(Reaches(Pages::SetupStepOnePage));
+    road.Walk(*this);
+    if (HasFatalFailure())
+        return;
+    for (const PageType page : road.WayBack) {
+        Click("Back");
+        ASSERT_TRUE(Reaches(page));
+    }
+    const auto writes = Cloud.Device.Count(WriteConfiguration);
     Press(Qt::Key_Right, Qt::AltModifier);
     Click(Window()->contentItem(), Qt::ForwardButton);
     Settle();
-    EXPECT_EQ(Frames()->Current()->CurrentPageType(), Pages::SetupStepOnePage);
-    EXPECT_EQ(Cloud.Device.Count(WriteConfiguration), 1);
+    EXPECT_EQ(Frames()->Current()->CurrentPageType().ToString(), road.WayBack.back().ToString());
+    EXPECT_EQ(Cloud.Device.Count(WriteConfiguration), writes);
 }
 
+INSTANTIATE_TEST_SUITE_P(Roads, GoingForwardTest,
+                         testing::Values(WayForward{"PastTakenSettings",
+                                                    [](RoadTest& test) { test.ApplyWith("wrong"); },
+                                                    {Pages::SetupStepOnePage}},
+                                         WayForward{"PastTheNetworkList",
+                                                    &RoadTest::AskForPassword,
+                                                    {Pages::NetworkSetupPage, Pages::WifiInstructionPage}}),
+                         [](const auto& info) { return info.param.Name; });
+
 INSTANTIATE_TEST_SUITE_P(Roads, GoingBackTest,
-                         testing::Values(Road{"NewAccount", &GoingBackTest::CreateAccount, {Pages::HistoryPage}},
+                         testing::Values(Road{"NewAccount", &RoadTest::CreateAccount, {Pages::HistoryPage}},
                                          Road{"DeviceSettings",
-                                              [](GoingBackTest& test) { test.OpenDeviceMenu("Device settings"); },
+                                              [](RoadTest& test) { test.OpenDeviceMenu("Device settings"); },
                                               {Pages::DeviceHistoryPage, Pages::HistoryPage}},
                                          Road{"SavedLinkedChimes",
-                                              [](GoingBackTest& test) {
+                                              [](RoadTest& test) {
                                                   test.OpenDeviceMenu("Linked chimes");
                                                   Click("Save");
                                                   ASSERT_TRUE(test.Reaches(Pages::DeviceHistoryPage));
@@ -127,10 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, GoingBackTest,
                                               },
                                               {Pages::HistoryPage}},
                                          Road{"ApplyingTakenSettings",
-                                              [](GoingBackTest& test) { test.ApplyWith("wrong"); },
+                                              [](RoadTest& test) { test.ApplyWith("wrong"); },
                                               {Pages::SetupStepOnePage, Pages::HistoryPage}},
                                          Road{"DeviceAdded",
-                                              [](GoingBackTest& test) {
+                                              [](RoadTest& test) {
                                                   test.ApplyWith(Sandbox::NewDevice::WifiPassword);
                                                   ASSERT_TRUE(test.SeesInTime("Continue without sharing"));
                                                   EXPECT_FALSE(test.Frames()->CanGoBack());
