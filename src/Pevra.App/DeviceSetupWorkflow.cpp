@@ -2,11 +2,13 @@
 
 #include "Pages.h"
 #include "Pevra.Models/SetupAttempt.h"
+#include "Pevra.Platform/DialogQueue.h"
 #include "Pevra.Platform/Frame.h"
 #include "Pevra.Platform/MessageDialog.h"
 #include "Pevra.Platform/NetworkInformation.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Toolkit/Clock.h"
+#include "Pevra.Toolkit/Deferred.h"
 #include "Pevra.Toolkit/Spawn.h"
 
 #include <algorithm>
@@ -80,11 +82,45 @@ Exception NotFound(PageType page)
     return Exception("Not found in workflow: " + page.ToString());
 }
 
-/// A user who leaves on the device's own Wi-Fi would find the cloud, and so their devices, out of reach.
+Task<> WithdrawOnceOnline(MessageDialog advice)
+{
+    if (co_await NetworkInformation::HasInternetAccess())
+        DialogQueue::Current().Withdraw(advice);
+}
+
+/// A user who leaves on the device's own Wi-Fi would find the cloud, and so their devices, out of reach. Once the
+/// computer is back on the internet the advice is out of date, and goes.
 Task<> AdviseRejoiningHome()
 {
+    const MessageDialog advice{.Content = Resources::Text("DeviceSetupWorkflow_RejoinHomeWifi"),
+                               .Commands = {Resources::Text("PevraCodeString_OK")}};
+    NetworkInformation network;
+    QObject::connect(&network, &NetworkInformation::networkStatusChanged, &network,
+                     [advice] { Spawn(WithdrawOnceOnline(advice)); });
     if (!co_await NetworkInformation::HasInternetAccess())
-        co_await ShowMessage(Resources::Text("DeviceSetupWorkflow_RejoinHomeWifi"));
+        co_await advice.Show();
+}
+
+bool ShowsSetup(const Frame* frame)
+{
+    if (!frame)
+        return false;
+    const auto page = frame->CurrentPageType();
+    // The settings open these with the device itself, and a press while its address is edited must still ring.
+    if (Contains(SettingsPagesToo, page))
+        return std::any_cast<std::shared_ptr<SetupAttempt>>(&frame->CurrentParameter()) != nullptr;
+    const auto leadsThere = [page](const Road& road) {
+        return Contains(road.Steps, page) || road.RestartPoint == page || road.StartOverAt == page;
+    };
+    return std::ranges::any_of(Roads, leadsThere) || Contains(OtherSetupPages, page);
+}
+
+Task<> AdviseOnceLeft(std::shared_ptr<IFrameLocator> frame)
+{
+    // The page that follows shows once the navigation under way is done.
+    co_await NextTurn();
+    if (!ShowsSetup(frame->Current()))
+        co_await AdviseRejoiningHome();
 }
 
 } // namespace
@@ -141,11 +177,15 @@ void DeviceSetupWorkflow::StartOver(std::shared_ptr<SetupAttempt> attempt)
     _frame->Current()->Navigate(RoadOf(attempt->SetupType).StartOverAt, attempt);
 }
 
+void DeviceSetupWorkflow::PageLeft(std::shared_ptr<SetupAttempt>)
+{
+    Spawn(AdviseOnceLeft(_frame));
+}
+
 void DeviceSetupWorkflow::Abort(std::shared_ptr<SetupAttempt>)
 {
     _log.Info("** Workflow abort");
     _frame->Home();
-    Spawn(AdviseRejoiningHome());
 }
 
 void DeviceSetupWorkflow::Complete(std::shared_ptr<SetupAttempt>)
@@ -167,17 +207,7 @@ void DeviceSetupWorkflow::GoToWiFiSetupScreen(std::shared_ptr<SetupAttempt> atte
 
 Task<bool> DeviceSetupWorkflow::IsInSetup()
 {
-    const auto* frame = _frame->Current();
-    if (!frame)
-        co_return false;
-    const auto page = frame->CurrentPageType();
-    // The settings open these with the device itself, and a press while its address is edited must still ring.
-    if (Contains(SettingsPagesToo, page))
-        co_return std::any_cast<std::shared_ptr<SetupAttempt>>(&frame->CurrentParameter()) != nullptr;
-    const auto leadsThere = [page](const Road& road) {
-        return Contains(road.Steps, page) || road.RestartPoint == page || road.StartOverAt == page;
-    };
-    co_return std::ranges::any_of(Roads, leadsThere) || Contains(OtherSetupPages, page);
+    co_return ShowsSetup(_frame->Current());
 }
 
 double DeviceSetupWorkflow::Progress(PageType page, SetupType setupType) const

@@ -17,6 +17,7 @@ public:
     void MoveBack(PageType page, std::shared_ptr<SetupAttempt> attempt) override;
     void SettingsTaken(std::shared_ptr<SetupAttempt> attempt) override;
     void StartOver(std::shared_ptr<SetupAttempt> attempt) override;
+    void PageLeft(std::shared_ptr<SetupAttempt> attempt) override;
     void Abort(std::shared_ptr<SetupAttempt> attempt) override;
     void Complete(std::shared_ptr<SetupAttempt> attempt) override;
     void GoToRestartPoint(std::shared_ptr<SetupAttempt> attempt) override;

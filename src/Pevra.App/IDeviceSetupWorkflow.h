@@ -24,6 +24,9 @@ public:
     virtual void SettingsTaken(std::shared_ptr<SetupAttempt> attempt) = 0;
     /// Counts another pass and shows the kind's troubleshooting page.
     virtual void StartOver(std::shared_ptr<SetupAttempt> attempt) = 0;
+    /// A page of the attempt has been left. When that left the wizard, whichever way, a user who is not on the
+    /// internet is told to rejoin the home Wi-Fi until the internet is back.
+    virtual void PageLeft(std::shared_ptr<SetupAttempt> attempt) = 0;
     /// These leave the wizard for the home page.
     virtual void Abort(std::shared_ptr<SetupAttempt> attempt) = 0;
     virtual void Complete(std::shared_ptr<SetupAttempt> attempt) = 0;

@@ -18,6 +18,20 @@ Task<int> DialogQueue::Add(MessageDialog dialog)
     return answer;
 }
 
+void DialogQueue::Withdraw(const MessageDialog& dialog)
+{
+    std::vector<Deferred<int>> withdrawn;
+    std::erase_if(_requests, [&](const Request& request) {
+        if (request.Dialog != dialog)
+            return false;
+        withdrawn.push_back(request.Answer);
+        return true;
+    });
+    _showOldest();
+    for (const auto& answer : withdrawn)
+        answer.Resolve(int(dialog.Commands.size()) - 1);
+}
+
 void DialogQueue::Clear()
 {
     for (const auto& request : std::exchange(_requests, {}))

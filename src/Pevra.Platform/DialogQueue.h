@@ -25,6 +25,8 @@ public:
 
     /// A message with one button that is already waiting is not shown twice.
     Task<int> Add(MessageDialog dialog);
+    /// Takes the dialog away, whether it shows or waits, as if its last command had been chosen.
+    void Withdraw(const MessageDialog& dialog);
     /// Drops the dialogs of a window that is gone.
     void Clear();
     /// While the hold lasts, every message waits out of sight, the open one too: a call's page must not be covered.

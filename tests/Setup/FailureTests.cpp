@@ -11,6 +11,7 @@ constexpr auto ReadConfiguration = "GET gainspan/system/config/network";
 constexpr auto WriteConfiguration = "POST gainspan/system/config/network";
 constexpr auto NoConnection = "We were not able to establish a connection to your device.";
 constexpr auto SomethingWentWrong = "Something went wrong. Let's go back a few steps and try again.";
+constexpr auto RejoinHome = "rejoin your home Wi-Fi";
 
 class ListlessDevice : public IDeviceNetworkService, public Owner
 {
@@ -167,7 +168,7 @@ TEST_F(FailureTest, LeavingOnTheDevicesWiFiSaysToRejoinAndKeepsTheDevicesInView)
     Click("Try Again");
     Click("Cancel set-up");
     ASSERT_TRUE(Reaches(Pages::HistoryPage));
-    ASSERT_TRUE(Sees("rejoin your home Wi-Fi"));
+    ASSERT_TRUE(Sees(RejoinHome));
     Click("OK");
     for (const auto* text : {"You are offline", "Front Door", "Add device", "Learn more", "Missed call"})
         EXPECT_TRUE(Sees(text)) << text;
@@ -178,6 +179,41 @@ TEST_F(FailureTest, LeavingOnTheDevicesWiFiSaysToRejoinAndKeepsTheDevicesInView)
     Cloud.Run({"join-wifi", "home"});
     EXPECT_TRUE(SeesNo("You are offline"));
     EXPECT_TRUE(Sees("Front Door"));
+}
+
+TEST_F(FailureTest, HoweverTheWizardIsLeftOnTheDevicesWiFiTheAdviceToRejoinHomeStaysUntilTheComputerHas)
+{
+    const struct
+    {
+        const char* Way;
+        PageType From;
+        std::function<void()> Leave;
+    } ways[]{{"Cancel set-up", Pages::SetupProgressPage,
+              [this] {
+                  ASSERT_TRUE(Sees("We were unable to obtain a list of networks from your device"));
+                  Click("Try Again");
+                  Click("Cancel set-up");
+              }},
+             {"the side menu", Pages::WifiInstructionPage, [] { Click("Activity"); }}};
+    NewDevice.AccessPoints.clear();
+    for (const auto& [way, from, leave] : ways) {
+        SCOPED_TRACE(way);
+        LaunchSignedIn();
+        Resize({1280, 800});
+        ASSERT_TRUE(Sees("Learn more"));
+        Cloud.Run({"join-wifi", "doorbell"});
+        OpenWizardAt(from);
+        leave();
+        ASSERT_TRUE(Reaches(Pages::HistoryPage));
+        ASSERT_TRUE(Sees(RejoinHome));
+        Screenshot(QString("left-by-") + way);
+
+        Cloud.Run({"join-wifi", "home"});
+        EXPECT_TRUE(SeesNo(RejoinHome));
+        EXPECT_TRUE(SeesNo("You are offline"));
+        EXPECT_TRUE(Shows("Front Door"));
+        Quit();
+    }
 }
 
 TEST_F(FailureTest, AListThatWasNeverReadEndsInTheFailureDialog)

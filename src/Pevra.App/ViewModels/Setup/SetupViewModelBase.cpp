@@ -24,6 +24,13 @@ void SetupViewModelBase::Initialize(const std::any& parameter)
         Progress = Workflow->Progress(_frame->Current()->CurrentPageType(), Model->SetupType);
 }
 
+void SetupViewModelBase::Cleanup()
+{
+    if (Model)
+        Workflow->PageLeft(Model);
+    PevraViewModelBase::Cleanup();
+}
+
 Task<> SetupViewModelBase::OfferToStartOver(QString text, QString title, QString startOver)
 {
     const MessageDialog dialog{text, title, {startOver, Resources::Text("PevraCodeString_Cancel")}};

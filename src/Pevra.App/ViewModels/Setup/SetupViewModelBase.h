@@ -28,6 +28,8 @@ public:
 
     /// An override begins by calling this.
     void Initialize(const std::any& parameter) override;
+    /// An override ends by calling this.
+    void Cleanup() override;
 
 protected:
     /// Tells of a failure, then starts over or leaves the wizard, as the user chooses.
