@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "Pevra.Services/Devices/PevraDeviceService.h"
 #include "sandbox/Network/NetworkManager.h"
 
 #include <QClipboard>
@@ -7,6 +8,24 @@
 
 namespace Pevra::Testing {
 namespace {
+
+constexpr auto FreeTrial = "Your free trial";
+
+/// The cloud's devices, but the activity's refresh gets a failure that no answer of the cloud would make.
+class UnlistedDevices : public PevraDeviceService
+{
+public:
+    using PevraDeviceService::PevraDeviceService;
+
+    Task<std::vector<std::shared_ptr<PevraDevice>>> List() override
+    {
+        co_return (co_await PevraDeviceService::ListIfRead()).value();
+    }
+    Task<std::optional<std::vector<std::shared_ptr<PevraDevice>>>> ListIfRead() override
+    {
+        throw Exception("The list is out of order");
+    }
+};
 
 class ActivityTest : public HomeTest
 {
@@ -208,18 +227,24 @@ TEST_F(ActivityTest, ACloudThatDoesNotAnswerWhileTheSystemIsOnlineIsSaidAndTheDe
     for (const auto& [name, failure] : clouds) {
         SCOPED_TRACE(name);
         Cloud.Api.Restore();
+        Cloud.Billing.Restore();
         LaunchHome();
         ASSERT_TRUE(Sees("Side Gate"));
+        ASSERT_TRUE(Sees(FreeTrial));
         Cloud.Api.Always("GET pevra_devices", failure);
         Cloud.Api.Always(HistoryRoute, failure);
+        Cloud.Billing.Always("GET subscriptions/notify", failure);
         Time.Advance(1min);
         EXPECT_TRUE(Sees("Pevra's service does not answer"));
-        EXPECT_TRUE(Shows("Side Gate"));
-        EXPECT_TRUE(Shows("Missed call"));
+        Click("Refresh");
+        Settle();
+        for (const auto* text : {"Side Gate", "Missed call", FreeTrial})
+            EXPECT_TRUE(Shows(text)) << text;
         EXPECT_FALSE(Shows("You are offline")) << "The internet is there";
         Screenshot("activity-cloud-out-of-reach");
 
         Cloud.Api.Restore();
+        Cloud.Billing.Restore();
         Click("Try again");
         EXPECT_TRUE(Sees("Side Gate"));
         EXPECT_TRUE(SeesNo("Pevra's service does not answer"));
@@ -246,6 +271,20 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     Cloud.SetOnline(false);
     Await(Activity()->UpdateModels());
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays";
+    Click("Refresh");
+    Settle();
+    EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays, refreshed or not";
+    EXPECT_FALSE(Shows("Nothing to show"));
+    Screenshot("activity-offline-refreshed");
+}
+
+TEST_F(ActivityTest, ADevicesStepThatFailsStillLeavesTheNoticeAndTheEvents)
+{
+    Overrides.emplace_back([](Bindings& bindings) { bindings.Bind<IPevraDeviceService, UnlistedDevices>(); });
+    LaunchHome();
+    EXPECT_TRUE(Sees(FreeTrial));
+    EXPECT_TRUE(Sees("Missed call"));
+    EXPECT_TRUE(Log.Contains("Error on UpdateModels Devices"));
 }
 
 TEST_F(ActivityTest, WhatWasLastHeardOfflineIsShownOnlyToItsOwnAccount)

@@ -59,19 +59,31 @@ Task<> HistoryViewModel::UpdateModels()
 
     NoInternetConnection = false;
 
-    // The system may say that it is online while the cloud, or the network before it, does not answer.
-    const bool isReached = co_await _updateDevices();
+    // The system may say that it is online while the cloud, or the network before it, does not answer. A failure of
+    // this step after the list was asked for says nothing of that.
+    const bool isReached = co_await Logged(*this, _log, "Error on UpdateModels Devices", _updateDevices(), true);
     IsCloudOutOfReach = !isReached;
     IsOffline = !isReached;
-    co_await Logged(*this, _log, "Error on UpdateModels Notification", _updateNotification());
+    // A notice that cannot be read is no news: the last one stands.
+    if (isReached)
+        co_await Logged(*this, _log, "Error on UpdateModels Notification", _updateNotification());
+    else
+        _showNotice(_lastSeen->Notice);
     co_await Logged(*this, _log, "Error on UpdateModels history", _updateHistory());
     NoInternetConnection = !isReached && History->IsEmpty() && _lastSeen->Devices.empty();
 }
 
 void HistoryViewModel::_refresh()
 {
-    HistoryViewModelBase::_refresh();
-    Spawn(Logged(*this, _log, "Error on refreshed UpdateModels()", UpdateModels()));
+    Spawn(Logged(*this, _log, "Error on refreshed UpdateModels()", _refreshAll()));
+}
+
+Task<> HistoryViewModel::_refreshAll()
+{
+    co_await UpdateModels();
+    // Offline the list would come back empty: the one that shows is the last that was heard.
+    if (!IsOffline)
+        HistoryViewModelBase::_refresh();
 }
 
 Task<> HistoryViewModel::_load()

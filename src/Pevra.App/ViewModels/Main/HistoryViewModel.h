@@ -58,6 +58,8 @@ public:
 
 private:
     void _refresh() override;
+    /// The devices, the notice and, where the cloud answers, the list from its newest event.
+    Task<> _refreshAll();
     Task<> _load();
     void _selectedDeviceChanged(std::shared_ptr<PorchletModel> tile);
     Task<> _followNotification();
