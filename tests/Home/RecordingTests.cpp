@@ -126,7 +126,7 @@ TEST_F(RecordingTest, SavesANewFileUnderTheSuggestedNameOrAnother)
     EXPECT_EQ(Downloads.entryList(QDir::Files), (QStringList{"20170314153000.mp4", "the postman.mp4"}));
 }
 
-TEST_F(RecordingTest, EveryWayBackLeadsToTheActivity)
+TEST_F(RecordingTest, EveryWayBackLeadsToTheActivityUnderTheFilterThatWasChosen)
 {
     const std::function<void()> waysBack[] = {
         [] { Click("Back"); },
@@ -134,12 +134,17 @@ TEST_F(RecordingTest, EveryWayBackLeadsToTheActivity)
         [] { Click(Find("VideoPlayer"), Qt::BackButton); },
     };
     LaunchHome();
+    Click("Calls");
     for (const auto& goBack : waysBack) {
         Click("Missed call");
         ASSERT_TRUE(Reaches(Pages::RecordingPage));
         goBack();
         ASSERT_TRUE(Reaches(Pages::HistoryPage));
+        AwaitActivity();
+        EXPECT_TRUE(Find("Calls")->property("selected").toBool());
+        EXPECT_FALSE(Find("All")->property("selected").toBool());
     }
+    Screenshot("activity-back-under-calls");
 }
 
 TEST_F(RecordingTest, AsTheFirstPageItOffersTheWayHome)
