@@ -99,6 +99,24 @@ TEST_F(PartnerPagesTest, ConsentLinkADeviceTakeACallAndLockTheDoors)
     Secrets << "c0de-7f3a";
 }
 
+TEST_F(PartnerPagesTest, OnceLinkedTheActivityLeadsNoWayBackIntoTheLinking)
+{
+    OpenPartners();
+    OpenConsent();
+    AnswerConsent(true);
+    ASSERT_TRUE(Sees("Harbor Alarm is linked"));
+    Click("Go to activity");
+    ASSERT_TRUE(Reaches(Pages::HistoryPage));
+    Settle();
+    Screenshot("activity-after-linking");
+    EXPECT_TRUE(FindAll("Back").empty());
+    Press(Qt::Key_Left, Qt::AltModifier);
+    Settle();
+    EXPECT_TRUE(Reaches(Pages::HistoryPage));
+    EXPECT_FALSE(Shows("Harbor Alarm is linked"));
+    Secrets << "c0de-7f3a";
+}
+
 TEST_F(PartnerPagesTest, ADeniedClosedBrokenOrRefusedConsentLinksNothing)
 {
     OpenPartners();

@@ -12,6 +12,8 @@ void PevraPlusPartnerSuccessViewModel::_integrationSettings()
 void PevraPlusPartnerSuccessViewModel::_deviceList()
 {
     _frame->Current()->Navigate(Pages::HistoryPage);
+    // The partner is linked: going back would only lead through its pages again.
+    _frame->Current()->SetWayBack();
 }
 
 } // namespace Pevra
