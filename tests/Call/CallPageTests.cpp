@@ -401,11 +401,15 @@ TEST_F(CallPageTest, DiagnosticsWriteOnSaveAndResetTheComponentOnlyForItsOwnSett
     EXPECT_TRUE(settings->GetBoolean(ConfigurationKeys::DisableEchoCancellation));
     EXPECT_EQ(Component->Resets, 1);
 
-    edit({"Delete all settings and log out", "Save"});
+    edit({"Delete all settings and log out"});
+    EXPECT_EQ(Component->Resets, 2) << "The engine would go on with the settings that are deleted";
+    edit({"Delete all settings and log out"});
+    EXPECT_EQ(Component->Resets, 2) << "Its settings were already the defaults";
+    Click("Save");
     EXPECT_EQ(settings->Environment(), PevraEnvironment::Production);
     EXPECT_EQ(settings->Get(ConfigurationKeys::SipServer), std::nullopt);
     EXPECT_FALSE(settings->GetBoolean(ConfigurationKeys::EnableLinphoneLogs));
-    EXPECT_EQ(Component->Resets, 1);
+    EXPECT_EQ(Component->Resets, 2);
 }
 
 } // namespace Pevra::Testing

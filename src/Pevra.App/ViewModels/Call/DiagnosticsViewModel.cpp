@@ -45,7 +45,12 @@ void DiagnosticsViewModel::_save()
 
 void DiagnosticsViewModel::_reset()
 {
+    // A running call engine would go on with the logging and echo cancellation that were stored.
+    const bool engineChanges = _configurationService->GetBoolean(ConfigurationKeys::EnableLinphoneLogs) ||
+                               _configurationService->GetBoolean(ConfigurationKeys::DisableEchoCancellation);
     _configurationService->Reset();
+    if (engineChanges)
+        _linphoneService->Reset();
     _load();
 }
 
