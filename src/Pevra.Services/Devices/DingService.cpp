@@ -5,6 +5,7 @@
 #include "Pevra.Services/Extensions/StatisticsExtensions.h"
 #include "Pevra.Services/JsonReaders.h"
 #include "Pevra.Toolkit/Logged.h"
+#include "Pevra.Toolkit/Secrets.h"
 
 namespace Pevra {
 
@@ -78,7 +79,7 @@ Task<> DingService::Statistics(Pevra::Statistics statistics)
 {
     const auto report = ToDataTransferObject(statistics);
     for (const auto& field : SessionFields() + report)
-        _log.Info("Statistics: {0}: {1}", field.Key, field.Key == "auth_token" ? QString("***") : field.Value);
+        _log.Info("Statistics: {0}: {1}", field.Key, IsSecretName(field.Key) ? QString("***") : field.Value);
     return Request(Form("PUT", Format("dings/{0}/connection", statistics.Ding.Id), report));
 }
 
