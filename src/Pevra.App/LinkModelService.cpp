@@ -64,7 +64,7 @@ Task<> LinkModelService::_goTo(std::shared_ptr<LinkModel> link, std::any arg)
     } else if (!link->VideoKey.isEmpty()) {
         frame->Navigate(Pages::VideoPage, _pevraVideos->Titled(link->VideoKey));
     } else if (const auto device = std::dynamic_pointer_cast<LinkDeviceModel>(link)) {
-        const bool isChime = DeviceKinds::IsChime(device->Device->Kind);
+        const bool isChime = DeviceKinds::IsChimeFamily(device->Device->Kind);
         frame->Navigate(isChime ? Pages::ChimeSettingsPage : Pages::DevicePage, device->Device);
     } else if (const auto menu = std::dynamic_pointer_cast<LinkMenuModel>(link)) {
         menu->IsOpen = !menu->IsOpen;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Pevra.Platform/PaymentCard.h"
 #include "Pevra.Toolkit/Task.h"
-
-#include <QString>
 
 namespace Pevra {
 
@@ -13,9 +12,7 @@ public:
     virtual ~ICardTokenizationService() = default;
 
     /// Stores the card with the account. Gives the id of its payment token, or an empty text when anything failed.
-    virtual Task<QString> Tokenize(QString creditCardNumber, int expirationMonth, int expirationYear, QString cvv,
-                                   QString name, QString address1, QString address2, QString city, QString state,
-                                   QString zip, QString country) = 0;
+    virtual Task<QString> Tokenize(PaymentCard card) = 0;
     virtual Task<> Add(QString tokenId) = 0;
 };
 

@@ -14,8 +14,8 @@ QByteArray FormOf(const PaymentCard& card)
 {
     const std::pair<QByteArray, QString> fields[] = {
         {"number", card.Number},
-        {"exp_month", card.ExpirationMonth},
-        {"exp_year", card.ExpirationYear},
+        {"exp_month", QString::asprintf("%02d", card.ExpirationMonth)},
+        {"exp_year", QString::asprintf("%04d", card.ExpirationYear)},
         {"cvc", card.Cvc},
         {"name", card.Name},
         {"address_line1", card.AddressLine1},

@@ -17,8 +17,12 @@ protected:
 
     static QString Tokenize(const QString& number, int year)
     {
-        return Await(
-            Get<ICardTokenizationService>()->Tokenize(number, 3, year, "123", "D R", {}, {}, {}, "CA", {}, {}));
+        return Await(Get<ICardTokenizationService>()->Tokenize({.Number = number,
+                                                                .ExpirationMonth = 3,
+                                                                .ExpirationYear = year,
+                                                                .Cvc = "123",
+                                                                .Name = "D R",
+                                                                .State = "CA"}));
     }
 
     std::shared_ptr<ISubscriptionService> Subscription = Get<ISubscriptionService>();

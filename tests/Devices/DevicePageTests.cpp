@@ -125,6 +125,10 @@ TEST_F(DevicePageTest, ShowsTheInstallationVideoOfTheKind)
     EXPECT_FALSE(Shows("Without wires"));
     OpenFor(DemoDevice::SideGate, "Installation videos");
     EXPECT_EQ(video(), "/videos/en/hwb/installation_windows.mp4");
+    // A model that this video does not show.
+    InCloud(DemoDevice::SideGate).Kind = "hwb_v3";
+    OpenFor(DemoDevice::SideGate, "Installation videos");
+    EXPECT_EQ(video(), "/videos/video_doorbell/installation_wired.mp4");
 
     OpenFor(DemoDevice::FrontDoor, "Installation videos");
     EXPECT_EQ(video(), "/videos/video_doorbell/installation_wired.mp4");

@@ -76,6 +76,12 @@ TEST_F(ActivityTest, AFilterShowsItsKindOrSaysThatThereIsNone)
     EXPECT_TRUE(Sees("Nothing to show"));
     Click("All");
     EXPECT_TRUE(Eventually([&] { return History().Count() == 2; }));
+
+    Click("Live view");
+    EXPECT_TRUE(Sees("Nothing to show"));
+    Screenshot("activity-no-match");
+    Click("Watch the motion tutorial");
+    EXPECT_TRUE(Reaches(Pages::VideoPage));
 }
 
 TEST_F(ActivityTest, FiltersThatComeWithTheDevicesTakeTheirPlaceInTheRow)

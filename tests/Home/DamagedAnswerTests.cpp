@@ -59,8 +59,7 @@ TEST_F(DamagedAnswerTest, ListsThatCannotBeReadAreEmptyAndLoggedAndOpenNoDialog)
         const QStringList lines{"error PevraDeviceService: Exception in porchlet list",
                                 "error PevraDeviceService: Exception getting history",
                                 "error PevraDeviceService: Exception pulling history",
-                                "error DingService: Unable to get active dings",
-                                "error DingService: Unable to get ding"};
+                                "info DingService: Unable to get active dings", "info DingService: Unable to get ding"};
         std::map<QString, int> before;
         for (const auto& line : lines)
             before[line] = Log.Count(line);

@@ -36,8 +36,14 @@ TEST_F(ListItemTest, AnEventIsDescribedByItsKindAndItsRecording)
 TEST_F(ListItemTest, EveryKindOfDeviceHasAPictureInAnyLetterCase)
 {
     const std::pair<QString, QString> cases[] = {
-        {"CHIME_MAX", "icon_chime"},       {"porchlet", "icon_porchlet"}, {"mounto_cam_v3", "icon_mountocam"},
-        {"hwb_v2", "icon_doorbell_wired"}, {"", "icon_doorbell"},
+        {"CHIME_MAX", "icon_chime"},
+        {"porchlet", "icon_porchlet"},
+        {"mounto_cam_v3", "icon_mountocam"},
+        {"hwb_v2", "icon_doorbell_wired"},
+        {"", "icon_doorbell"},
+        // Only the kinds named have a picture of their own, not every kind that begins like them.
+        {"hwb_v3", "icon_doorbell"},
+        {"chime_pro", "icon_doorbell"},
     };
     for (const auto& [kind, picture] : cases) {
         const auto row = LinkedPorchletModel::FromLinkedPorchlet({{.Kind = kind}});

@@ -133,9 +133,10 @@ TEST_F(DingServiceTest, FailedReadsAreLoggedAndFailedWritesReachTheCaller)
         EXPECT_FALSE(Await(Dings->Get(LargestId)));
         EXPECT_FALSE(Await(Dings->ShareUri(LargestId)));
     }
-    for (const QString message :
-         {"Unable to get active dings", "Unable to get ding", "Exception while getting share URI"})
-        EXPECT_EQ(Log.Count("error DingService: " + message), Failures().size());
+    // The poll and a notification read the events, and fail now and then without a network.
+    for (const QString line : {"info DingService: Unable to get active dings", "info DingService: Unable to get ding",
+                               "error DingService: Exception while getting share URI"})
+        EXPECT_EQ(Log.Count(line), Failures().size()) << line.toStdString();
 
     Cloud.Api.Always("*", Answer::Error(503, "Busy"));
     EXPECT_EQ(FailureOf(Dings->Hangup(1)), "Busy");

@@ -6,7 +6,7 @@
 
 namespace Pevra::Testing {
 
-/// Collects what is logged while it lives, as lines of the form "error DingService: Unable to get active dings".
+/// Collects what is logged while it lives, as lines of the form "info DingService: Unable to get active dings".
 class LogCapture
 {
 public:

@@ -84,7 +84,7 @@ Task<std::shared_ptr<PevraDevice>> VoiceCommandActivator::_deviceNamedIn(QString
 
 Task<> VoiceCommandActivator::_openLiveView(std::shared_ptr<PevraDevice> device)
 {
-    if (DeviceKinds::IsHardWired(device->Kind) || device->Settings.EnableVod)
+    if (DeviceKinds::IsHardWiredModel(device->Kind) || device->Settings.EnableVod)
         _frame->Current()->Navigate(Pages::VideoOnDemandPage, device);
     else
         co_await ShowMessage(Resources::Text("AppBootStrapperLive_View_Not_Available_for") + ' ' + device->Description);

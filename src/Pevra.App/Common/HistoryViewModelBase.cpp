@@ -1,6 +1,7 @@
 #include "HistoryViewModelBase.h"
 
 #include "Pevra.App/Pages.h"
+#include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Platform/MessageDialog.h"
 #include "Pevra.Platform/Resources.h"
 #include "Pevra.Platform/ShareSheet.h"
@@ -68,7 +69,7 @@ void HistoryViewModelBase::SetSelectAll(bool isSelected)
 void HistoryViewModelBase::OfferFiltersFor(const PevraDevice& device)
 {
     const auto& kind = device.Kind;
-    if (kind.startsWith("hwb_") || kind.startsWith("doorbell", Qt::CaseInsensitive) || kind == "porchlet")
+    if (DeviceKinds::IsHardWiredModel(kind) || DeviceKinds::IsDoorbellFamily(kind) || DeviceKinds::IsPorchletKind(kind))
         DisplayCallsFilter = true;
     if (device.Settings.EnableVod)
         DisplayLiveViewFilter = true;

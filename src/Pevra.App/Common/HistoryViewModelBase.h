@@ -39,7 +39,6 @@ public:
     PEVRA_COMMAND(Delete, _delete)
     PEVRA_COMMAND(Share, _share)
     PEVRA_COMMAND(Tutorial, _tutorial)
-    PEVRA_COMMAND(LiveViewTutorial, _tutorial)
 
     const std::shared_ptr<HistoryLoader> History;
 

@@ -15,13 +15,13 @@ struct Look
 Look LookOf(const QString& kind)
 {
     using namespace DeviceIcons;
-    if (DeviceKinds::IsChime(kind))
+    if (DeviceKinds::IsChimeKind(kind))
         return {ChimeIconPath, "ChimeIcon"};
-    if (DeviceKinds::IsMountoCam(kind))
+    if (DeviceKinds::IsMountoCamKind(kind))
         return {MountoCamIconPath, "MountoCamIcon"};
-    if (DeviceKinds::IsHardWired(kind))
+    if (DeviceKinds::IsHardWiredKind(kind))
         return {Hwbv1IconPath, "DoorbellIcon"};
-    return {kind.compare("porchlet", Qt::CaseInsensitive) == 0 ? PorchletIconPath : DoorbellIconPath, "DoorbellIcon"};
+    return {DeviceKinds::IsPorchletKind(kind) ? PorchletIconPath : DoorbellIconPath, "DoorbellIcon"};
 }
 
 } // namespace

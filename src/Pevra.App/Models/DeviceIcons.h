@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// How a device of each kind is drawn. A kind that is not known is drawn as a doorbell.
+/// How a device of each kind is drawn. A kind that is not known is drawn as a doorbell. The kind is compared letter for
+/// letter; a caller for which any letter case counts passes it lower-cased.
 namespace Pevra::DeviceIcons {
 
 inline constexpr auto Hwbv1IconPath = "/Assets/Devices/icon_doorbell_wired.png";

@@ -28,7 +28,7 @@ QString InitialsOf(const QString& name)
 LinkDeviceModel::LinkDeviceModel(std::shared_ptr<PevraDevice> device)
     : LinkModel(device->Description, DeviceIcons::KeyOf(device->Kind)), Device(std::move(device))
 {
-    NavigateFromRoot = !DeviceKinds::IsChime(Device->Kind);
+    NavigateFromRoot = !DeviceKinds::IsChimeFamily(Device->Kind);
     Abbreviation = InitialsOf(Device->Description);
 }
 

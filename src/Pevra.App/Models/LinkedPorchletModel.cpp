@@ -12,7 +12,7 @@ std::shared_ptr<LinkedPorchletModel> LinkedPorchletModel::FromLinkedPorchlet(con
     row->CallAlerts = link.CallAlerts;
     row->MotionAlerts = link.MotionAlerts;
     row->OwnerEmail = link.OwnerEmail;
-    row->Icon = DeviceIcons::PathOf(link.Kind);
+    row->Icon = DeviceIcons::PathOf(link.Kind.toLower());
     row->IsMountoCam = row->Icon.Get() == DeviceIcons::MountoCamIconPath;
     return row;
 }

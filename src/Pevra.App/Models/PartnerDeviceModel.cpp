@@ -7,7 +7,7 @@ namespace Pevra {
 PartnerDeviceModel::PartnerDeviceModel(const PevraPlusLinkedDevice& device) : Model(device)
 {
     Description = device.Description;
-    Icon = DeviceIcons::PathOf(device.Kind);
+    Icon = DeviceIcons::PathOf(device.Kind.toLower());
     IsOwner = device.IsOwner;
     IsLinked = device.IsLinked;
 }

@@ -12,7 +12,7 @@ std::shared_ptr<PorchletModel> PorchletModel::FromPorchlet(const std::shared_ptr
     tile->IsRealPorchlet = true;
     tile->Description = device->Description;
     tile->Relationship = Resources::Text(device->IsOwner ? "PorchletModel_Owner" : "PorchletModel_Shared");
-    tile->Icon = DeviceIcons::PathOf(device->Kind);
+    tile->Icon = DeviceIcons::PathOf(device->Kind.toLower());
     return tile;
 }
 

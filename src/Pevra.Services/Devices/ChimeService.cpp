@@ -24,12 +24,12 @@ std::vector<LinkedPevraDevice> WithLinkable(std::vector<LinkedPevraDevice> links
 
 bool IsOwnChime(const PevraDevice& device)
 {
-    return DeviceKinds::IsChime(device.Kind) && device.IsOwner;
+    return DeviceKinds::IsChimeFamily(device.Kind) && device.IsOwner;
 }
 
 bool IsDoorbellOrCamera(const PevraDevice& device)
 {
-    return !DeviceKinds::IsChime(device.Kind);
+    return !DeviceKinds::IsChimeFamily(device.Kind);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ RequestParams WedgeFields(const PevraDevice& device)
     RequestParams fields;
     for (const auto flag : settings.MotionZoneFlags)
         fields.emplace_back("porchlet[settings][motion_zones][]", flag);
-    if (DeviceKinds::IsMountoCam(device.Kind) || !device.ExternalConnection) {
+    if (DeviceKinds::IsMountoCamFamily(device.Kind) || !device.ExternalConnection) {
         fields.emplace_back("porchlet[settings][live_view_preset_profile]",
                             settings.LiveViewSetting.isEmpty() ? "middle" : settings.LiveViewSetting);
         fields.emplace_back("porchlet[settings][enable_vod]", settings.EnableVod ? 1 : 0);
@@ -62,7 +62,7 @@ RequestParams SettingsForm(const PevraDevice& device)
         {"porchlet[settings][motion_snooze_preset_profile]", settings.MotionSnoozePresetProfile},
         {"porchlet[settings][doorbell_volume]", settings.DoorbellVolume},
     };
-    return common + (DeviceKinds::IsHardWired(device.Kind) ? HardWiredFields(settings) : WedgeFields(device));
+    return common + (DeviceKinds::IsHardWiredFamily(device.Kind) ? HardWiredFields(settings) : WedgeFields(device));
 }
 
 RequestParams LocationForm(const QString& noun, const QString& address, double longitude, double latitude)

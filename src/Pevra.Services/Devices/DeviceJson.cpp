@@ -135,7 +135,7 @@ PevraDevice ReadDevice(const Json& json)
         Required(owner, "id");
         device.Owner = ReadOwner(owner);
     }
-    device.Settings = ReadSettings(Read::Member(json, "settings"), DeviceKinds::IsHardWired(device.Kind));
+    device.Settings = ReadSettings(Read::Member(json, "settings"), DeviceKinds::IsHardWiredFamily(device.Kind));
     device.Subscribed = Read::Bool(json, "subscribed");
     device.SubscribedMotions = Read::Bool(json, "subscribed_motions");
     device.TimeZone = Read::String(json, "time_zone");
@@ -148,7 +148,7 @@ PevraDevice ReadPorchlet(const Json& json)
 {
     auto device = ReadDevice(json);
     // Some cameras are listed under a doorbell's kind; their firmware gives them away.
-    if (device.FirmwareVersion.startsWith("mnc-", Qt::CaseInsensitive) && !DeviceKinds::IsMountoCam(device.Kind))
+    if (device.FirmwareVersion.startsWith("mnc-", Qt::CaseInsensitive) && !DeviceKinds::IsMountoCamFamily(device.Kind))
         device.Kind = "mounto_cam";
     return device;
 }

@@ -4,6 +4,8 @@
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Services/Extensions/StatisticsExtensions.h"
 #include "Pevra.Services/JsonReaders.h"
+#include "Pevra.Toolkit/Logged.h"
+#include "Pevra.Toolkit/Secrets.h"
 
 namespace Pevra {
 
@@ -11,6 +13,16 @@ namespace {
 
 /// Below the maker's web site.
 constexpr auto ShareUriFormat = "/share/{0}";
+
+Task<std::vector<Ding>> ReadDings(Task<Json> answer)
+{
+    co_return Read::Objects(co_await answer, ReadDing);
+}
+
+Task<std::optional<Ding>> ReadOneDing(Task<Json> answer)
+{
+    co_return ReadDing(co_await answer);
+}
 
 } // namespace
 
@@ -39,25 +51,18 @@ Task<Media> DingService::Recording(quint64 id)
     return RequestMedia({"GET", RecordingUri(id)});
 }
 
-// Both are read by the poll and on a notification, with nobody to tell of an answer that cannot be read.
+// Both are read by the poll and on a notification, which fail now and then without a network, with nobody to tell of
+// an answer that cannot be read.
 Task<std::vector<Ding>> DingService::Active()
 {
-    try {
-        co_return Read::Objects(co_await RequestArray(Query("GET", "dings/active")), ReadDing);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to get active dings");
-    }
-    co_return {};
+    return Logged(*this, _log, "Unable to get active dings", ReadDings(RequestArray(Query("GET", "dings/active"))), {},
+                  FailureLevel::Info);
 }
 
 Task<std::optional<Ding>> DingService::Get(quint64 id)
 {
-    try {
-        co_return ReadDing(co_await RequestObject(Query("GET", Format("dings/{0}", id))));
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to get ding");
-    }
-    co_return std::nullopt;
+    return Logged(*this, _log, "Unable to get ding", ReadOneDing(RequestObject(Query("GET", Format("dings/{0}", id)))),
+                  std::nullopt, FailureLevel::Info);
 }
 
 Task<bool> DingService::Delete(quint64 id)
@@ -74,7 +79,7 @@ Task<> DingService::Statistics(Pevra::Statistics statistics)
 {
     const auto report = ToDataTransferObject(statistics);
     for (const auto& field : SessionFields() + report)
-        _log.Info("Statistics: {0}: {1}", field.Key, field.Key == "auth_token" ? QString("***") : field.Value);
+        _log.Info("Statistics: {0}: {1}", field.Key, IsSecretName(field.Key) ? QString("***") : field.Value);
     return Request(Form("PUT", Format("dings/{0}/connection", statistics.Ding.Id), report));
 }
 

@@ -12,15 +12,13 @@ StripeCardTokenizationService::StripeCardTokenizationService(
       _publishableKey(IsProduction() ? Deployment::Current().Payments.LiveKey : Deployment::Current().Payments.TestKey)
 {}
 
-Task<QString> StripeCardTokenizationService::Tokenize(QString creditCardNumber, int expirationMonth, int expirationYear,
-                                                      QString cvv, QString name, QString address1, QString address2,
-                                                      QString city, QString state, QString zip, QString country)
+Task<QString> StripeCardTokenizationService::Tokenize(PaymentCard card)
 {
-    const auto month = QString::asprintf("%02d", expirationMonth);
-    const auto year = QString::asprintf("%04d", expirationYear < 999 ? expirationYear + 2000 : expirationYear);
+    // 999 itself is taken as it stands.
+    if (card.ExpirationYear < 999)
+        card.ExpirationYear += 2000;
     try {
-        const auto tokenId = co_await PaymentClient::CreateToken(
-            _publishableKey, {creditCardNumber, month, year, cvv, name, address1, address2, city, state, zip, country});
+        const auto tokenId = co_await PaymentClient::CreateToken(_publishableKey, std::move(card));
         _log.Info("Token received: {0}", "***");
         co_await Add(tokenId);
         co_return tokenId;

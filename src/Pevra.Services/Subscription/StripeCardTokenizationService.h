@@ -12,9 +12,7 @@ public:
     StripeCardTokenizationService(std::shared_ptr<IConfigurationService> configurationService,
                                   std::shared_ptr<ISessionService> sessionService);
 
-    Task<QString> Tokenize(QString creditCardNumber, int expirationMonth, int expirationYear, QString cvv, QString name,
-                           QString address1, QString address2, QString city, QString state, QString zip,
-                           QString country) override;
+    Task<QString> Tokenize(PaymentCard card) override;
     Task<> Add(QString tokenId) override;
 
 private:

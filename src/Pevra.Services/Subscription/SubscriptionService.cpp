@@ -18,7 +18,7 @@ std::vector<BillingDevice> Merge(std::vector<BillingDevice> billed,
     });
     std::vector<BillingDevice> merged;
     for (const auto& device : devices) {
-        if (DeviceKinds::IsChime(device->Kind))
+        if (DeviceKinds::IsChimeFamily(device->Kind))
             continue;
         if (const auto entry = std::ranges::find(billed, device->Id, &BillingDevice::PorchletId); entry != billed.end())
             entry->Kind = device->Kind;

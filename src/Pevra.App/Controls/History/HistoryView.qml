@@ -82,7 +82,6 @@ Card {
                 vm: view.vm
             }
             FilterChip {
-                id: liveViewFilter
                 visible: vm.DisplayLiveViewFilter
                 criteria: "LiveView"
                 vm: view.vm
@@ -181,7 +180,7 @@ Card {
             title: Resources.Text("HistoryView_No_match")
             text: Resources.Text("HistoryView_No_match_hint")
             actionText: Resources.Text("HistoryView_Tutorial")
-            command: liveViewFilter.selected ? view.vm.LiveViewTutorial : view.vm.Tutorial
+            command: view.vm.Tutorial
         }
     }
     Component {

@@ -99,7 +99,7 @@ void HistoryViewModel::_selectedDeviceChanged(std::shared_ptr<PorchletModel> til
         return;
     if (tile->IsAddDevice)
         (_userHardwareService->IsPhone() ? _frame->Root() : _frame->Current())->Navigate(Pages::DeviceSetupStartPage);
-    else if (DeviceKinds::IsChime(tile->Model->Kind))
+    else if (DeviceKinds::IsChimeKind(tile->Model->Kind))
         _frame->Current()->Navigate(Pages::ChimeSettingsPage, tile->Model);
     else
         _frame->Root()->Navigate(Pages::DevicePage, tile->Model);

@@ -1,6 +1,7 @@
 #include "MotionSettingsMenuViewModel.h"
 
 #include "Pevra.App/Pages.h"
+#include "Pevra.Models/DeviceKinds.h"
 
 namespace Pevra {
 
@@ -17,7 +18,7 @@ void MotionSettingsMenuViewModel::Initialize(const std::any& parameter)
 
 void MotionSettingsMenuViewModel::_zonesAndRange()
 {
-    const bool hasDrawnZones = QStringList{"hwb_v1", "hwb_v2"}.contains(_device->Kind, Qt::CaseInsensitive);
+    const bool hasDrawnZones = DeviceKinds::IsHardWiredKind(_device->Kind.toLower());
     _frame->Current()->Navigate(hasDrawnZones ? Pages::MotionZones2Page : Pages::MotionZonesPage, _device);
 }
 

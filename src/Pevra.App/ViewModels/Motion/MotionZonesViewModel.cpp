@@ -24,7 +24,7 @@ MotionZonesViewModel::MotionZonesViewModel(std::shared_ptr<Messenger> messenger,
 void MotionZonesViewModel::Initialize(const std::any& parameter)
 {
     ZoneEditorViewModelBase::Initialize(parameter);
-    IconPath = DeviceIcons::PathOf(_device->Kind);
+    IconPath = DeviceIcons::PathOf(_device->Kind.toLower());
     MinSensitivity = IsMountoCam ? 0.1 : 0.0;
     Sensitivity = static_cast<double>(_device->Settings.PirSensitivity);
     if (const auto& flags = _device->Settings.MotionZoneFlags; flags.size() >= WedgeCount) {

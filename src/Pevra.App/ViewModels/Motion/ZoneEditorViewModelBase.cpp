@@ -25,7 +25,7 @@ ZoneEditorViewModelBase::ZoneEditorViewModelBase(std::shared_ptr<Messenger> mess
 void ZoneEditorViewModelBase::Initialize(const std::any& parameter)
 {
     _device = std::any_cast<std::shared_ptr<PevraDevice>>(parameter);
-    IsMountoCam = DeviceKinds::IsMountoCam(_device->Kind);
+    IsMountoCam = DeviceKinds::IsMountoCamFamily(_device->Kind);
 }
 
 Task<> ZoneEditorViewModelBase::SaveAndConfirm(std::function<void(PevraDevice&)> change)

@@ -17,7 +17,7 @@ Task<std::vector<std::shared_ptr<PartnerDeviceModel>>> PartnerDevicesViewModelBa
 {
     std::vector<std::shared_ptr<PartnerDeviceModel>> items;
     for (const auto& device : co_await _pevraDeviceService->List()) {
-        if (DeviceKinds::IsChime(device->Kind))
+        if (DeviceKinds::IsChimeFamily(device->Kind))
             continue;
         auto linked = PevraPlusLinkedDevice::FromPevraDevice(*device);
         linked.PartnerId = SelectedPartner->Model.Id;

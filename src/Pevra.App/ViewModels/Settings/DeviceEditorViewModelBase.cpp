@@ -17,8 +17,8 @@ void DeviceEditorViewModelBase::Initialize(const std::any& parameter)
 {
     Model = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value();
     IsOwner = Model->IsOwner;
-    IsDoorbell = Model->Kind.startsWith("doorbell", Qt::CaseInsensitive) || DeviceKinds::IsHardWired(Model->Kind);
-    IsMountoCam = DeviceKinds::IsMountoCam(Model->Kind);
+    IsDoorbell = DeviceKinds::IsDoorbellFamily(Model->Kind) || DeviceKinds::IsHardWiredFamily(Model->Kind);
+    IsMountoCam = DeviceKinds::IsMountoCamFamily(Model->Kind);
 }
 
 MessageDialog DeviceEditorViewModelBase::SavedMessage()

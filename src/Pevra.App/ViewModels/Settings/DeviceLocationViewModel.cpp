@@ -115,7 +115,7 @@ Task<> DeviceLocationViewModel::_saveToDevice(MapLocation location)
     const auto saving = Busy(IsSaving);
 
     const auto send = [this](const std::shared_ptr<PevraDevice>& moved) {
-        return DeviceKinds::IsChime(moved->Kind)
+        return DeviceKinds::IsChimeFamily(moved->Kind)
                    ? _chimeService->Address(moved->Id, moved->Address, moved->Longitude, moved->Latitude)
                    : _pevraDeviceService->UpdateLocation(moved);
     };

@@ -19,7 +19,7 @@ void DeviceSettingsViewModel::Initialize(const std::any& parameter)
     MotionAlerts = Model->SubscribedMotions;
     BatteryLife = Format("{0}%", Model->BatteryLife);
     Address = AddressLines(Model->Address);
-    IsHwbv1 = DeviceKinds::IsHardWired(Model->Kind);
+    IsHwbv1 = DeviceKinds::IsHardWiredFamily(Model->Kind);
     ShowLiveViewSettings =
         !IsHwbv1 && Model->Features.EnableLiveViewSettings && (IsMountoCam || !Model->ExternalConnection);
 }

@@ -56,7 +56,7 @@ void DeviceViewModel::_show(std::shared_ptr<PevraDevice> device)
     _model = std::move(device);
     DeviceName = _model->Description;
     DeviceId = QString::number(_model->Id);
-    IconPath = DeviceIcons::PathOf(_model->Kind);
+    IconPath = DeviceIcons::PathOf(_model->Kind.toLower());
     _showLinks();
     _showBattery();
     Spawn(_refreshVoiceCommands());
@@ -65,7 +65,7 @@ void DeviceViewModel::_show(std::shared_ptr<PevraDevice> device)
 void DeviceViewModel::_showLinks()
 {
     const auto& all = _model->IsOwner ? _deviceNavigation->Links : _deviceNavigation->SharedLinks;
-    ILinkModelService::FindPage(Pages::DeviceHistoryPage, all)->IconKey = DeviceIcons::KeyOf(_model->Kind);
+    ILinkModelService::FindPage(Pages::DeviceHistoryPage, all)->IconKey = DeviceIcons::KeyOf(_model->Kind.toLower());
     ILinkModelService::FindPage(Pages::VideoOnDemandPage, all)->PopupMessage =
         _model->BatteryLife <= LowBatteryPercent
             ? Resources::Text(
@@ -78,8 +78,9 @@ void DeviceViewModel::_showLinks()
             return _model->Settings.EnableVod;
         if (link->Page == Pages::PevraPlusWelcomePage)
             return profile && profile->PevraPlusEnabled;
-        return link->Id.Get() != (DeviceKinds::IsHardWired(_model->Kind) ? DeviceNavigation::MotionSettingsLink
-                                                                         : DeviceNavigation::PevraHwbMotionZonesLink);
+        const bool isHardWired = DeviceKinds::IsHardWiredModel(_model->Kind.toLower());
+        return link->Id.Get() !=
+               (isHardWired ? DeviceNavigation::MotionSettingsLink : DeviceNavigation::PevraHwbMotionZonesLink);
     });
     if (links != Links.Items())
         Links = std::move(links);
@@ -90,7 +91,7 @@ void DeviceViewModel::_showBattery()
     if (_model->ExternalConnection) {
         BatteryPercent = Resources::Text("DevicePage_Hardwired") + ' ';
         BatteryIcon = IconSets::Batteries.back();
-    } else if (DeviceKinds::IsHardWired(_model->Kind)) {
+    } else if (DeviceKinds::IsHardWiredModel(_model->Kind)) {
         BatteryPercent = QString();
         BatteryIcon = QString();
     } else {

@@ -13,9 +13,9 @@ InstallationViewModel::InstallationViewModel(std::shared_ptr<Messenger> messenge
 void InstallationViewModel::Initialize(const std::any& parameter)
 {
     const auto kind = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value()->Kind;
-    IsChime = DeviceKinds::IsChime(kind);
-    IsMountoCam = DeviceKinds::IsMountoCam(kind);
-    IsHwb = DeviceKinds::IsHardWired(kind);
+    IsChime = DeviceKinds::IsPlainChimeKind(kind);
+    IsMountoCam = DeviceKinds::IsMountoCamKind(kind);
+    IsHwb = DeviceKinds::IsHardWiredKind(kind);
     IsDoorbell = !IsChime && !IsMountoCam && !IsHwb;
     InstallVideoUri = _videos->Uri(_videoKey());
 }

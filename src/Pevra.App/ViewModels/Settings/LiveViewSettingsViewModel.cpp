@@ -1,6 +1,7 @@
 #include "LiveViewSettingsViewModel.h"
 
 #include "Pevra.App/Common/DeviceChange.h"
+#include "Pevra.Models/DeviceKinds.h"
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Platform/Launcher.h"
 
@@ -9,6 +10,8 @@ namespace Pevra {
 void LiveViewSettingsViewModel::Initialize(const std::any& parameter)
 {
     DeviceEditorViewModelBase::Initialize(parameter);
+    // Here a hard-wired doorbell is one of the models, not any kind of the family.
+    IsDoorbell = DeviceKinds::IsDoorbellFamily(Model->Kind) || DeviceKinds::IsHardWiredModel(Model->Kind.toLower());
     const auto& level = Model->Settings.LiveViewSetting;
     LiveViewEnabled = Model->Settings.EnableVod;
     SelectedPowerSetting = level;

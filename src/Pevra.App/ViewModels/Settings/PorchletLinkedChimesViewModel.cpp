@@ -21,7 +21,7 @@ void PorchletLinkedChimesViewModel::Initialize(const std::any& parameter)
 {
     _model = ParameterAs<std::shared_ptr<PevraDevice>>(parameter).value();
     ChimeIcon = DeviceIcons::ChimeIconPath;
-    DeviceIcon = DeviceIcons::PathOf(_model->Kind);
+    DeviceIcon = DeviceIcons::PathOf(_model->Kind.toLower());
     IsMountoCam = DeviceIcon.Get() == DeviceIcons::MountoCamIconPath;
     Spawn(_load());
 }

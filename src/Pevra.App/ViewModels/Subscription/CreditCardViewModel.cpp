@@ -53,12 +53,17 @@ Task<QString> CreditCardViewModel::_send()
         co_return Resources::Text("CreditCardViewModel__continue_Please_fill_out_all_fields");
     const auto processing = Busy(IsProcessing);
     // A retry after the plan or a device was refused must not store the same card again.
-    const QStringList card{
-        CardNumber, QString::number(ExpirationMonth), QString::number(ExpirationYear), Cvv, Name, Address, City, State,
-        Zip};
+    const PaymentCard card{.Number = CardNumber,
+                           .ExpirationMonth = ExpirationMonth,
+                           .ExpirationYear = ExpirationYear,
+                           .Cvc = Cvv,
+                           .Name = Name,
+                           .AddressLine1 = Address,
+                           .City = City,
+                           .State = State,
+                           .Zip = Zip};
     if (card != _storedCard) {
-        const auto tokenId = co_await _cardTokenizationService->Tokenize(CardNumber, ExpirationMonth, ExpirationYear,
-                                                                         Cvv, Name, Address, {}, City, State, Zip, {});
+        const auto tokenId = co_await _cardTokenizationService->Tokenize(card);
         if (tokenId.isEmpty())
             co_return Resources::Text("CreditCardViewModel__continue_That_is_not_a_valid_credit_card_number_");
         _storedCard = card;

@@ -43,8 +43,8 @@ private:
     const std::shared_ptr<ICardTokenizationService> _cardTokenizationService;
     const std::shared_ptr<ISubscriptionService> _subscriptionService;
     std::shared_ptr<SubscriptionFunnelModel> _model;
-    /// The fields of the card that the account has from this page.
-    QStringList _storedCard;
+    /// The card that the account has from this page.
+    std::optional<PaymentCard> _storedCard;
 };
 
 } // namespace Pevra
