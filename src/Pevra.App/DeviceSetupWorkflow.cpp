@@ -101,14 +101,12 @@ Task<> AdviseRejoiningHome()
         co_await advice.Show();
 }
 
-bool ShowsSetup(const Frame* frame)
+bool ShowsSetup(const Frame& frame)
 {
-    if (!frame)
-        return false;
-    const auto page = frame->CurrentPageType();
+    const auto page = frame.CurrentPageType();
     // The settings open these with the device itself, and a press while its address is edited must still ring.
     if (Contains(SettingsPagesToo, page))
-        return std::any_cast<std::shared_ptr<SetupAttempt>>(&frame->CurrentParameter()) != nullptr;
+        return std::any_cast<std::shared_ptr<SetupAttempt>>(&frame.CurrentParameter()) != nullptr;
     const auto leadsThere = [page](const Road& road) {
         return Contains(road.Steps, page) || road.RestartPoint == page || road.StartOverAt == page;
     };
@@ -119,7 +117,8 @@ Task<> AdviseOnceLeft(std::shared_ptr<IFrameLocator> frame)
 {
     // The page that follows shows once the navigation under way is done.
     co_await NextTurn();
-    if (!ShowsSetup(frame->Current()))
+    // Without a frame the window is gone, and nobody is there to be told.
+    if (const auto* shown = frame->Current(); shown && !ShowsSetup(*shown))
         co_await AdviseRejoiningHome();
 }
 
@@ -207,7 +206,10 @@ void DeviceSetupWorkflow::GoToWiFiSetupScreen(std::shared_ptr<SetupAttempt> atte
 
 Task<bool> DeviceSetupWorkflow::IsInSetup()
 {
-    co_return ShowsSetup(_frame->Current());
+    const auto* frame = _frame->Current();
+    if (!frame)
+        co_return false;
+    co_return ShowsSetup(*frame);
 }
 
 double DeviceSetupWorkflow::Progress(PageType page, SetupType setupType) const

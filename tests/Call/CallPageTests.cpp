@@ -262,6 +262,28 @@ TEST_F(CallPageTest, EveryButtonOfTheCallStandsOutFromAWhitePictureWhetherItsSwi
     }
 }
 
+TEST_F(CallPageTest, OnANarrowWindowAZoomedPictureStaysBetweenTheNameAndTheControls)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ShowsCall());
+    Resize({360, 640});
+    QImage white(1280, 720, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Component->MediaElement->Show(white);
+    Click("Zoom");
+    ASSERT_TRUE(Eventually([] { return Find("mediaElement")->property("_zoom").toDouble() == 2; }));
+    Settle();
+    const auto picture = Window()->grabWindow();
+    Screenshot("call-narrow-zoomed");
+
+    // Beside the lowest line of the name, and beside the top of the first row of controls, the page's own ground shows.
+    for (const auto& [control, down] : {std::pair{"Someone is at the door", 0.5}, {"Speaker", 0.1}}) {
+        const auto* item = Find(control);
+        const QPointF beside(2, item->mapToScene({0, item->height() * down}).y());
+        EXPECT_NE(At(picture, beside).name(), "#ffffff") << control;
+    }
+}
+
 TEST_F(CallPageTest, TheAnswerFadesAwayWholeOnceClicked)
 {
     LaunchSignedIn();

@@ -20,8 +20,10 @@ PevraPage {
         id: video
         objectName: "mediaElement"
         anchors.fill: parent
-        // On a narrow window the picture sits between the name and the controls.
-        anchors.bottomMargin: page.narrow ? controls.height - header.height : 0
+        // On a narrow window the picture sits between the name and the controls, and stays there when zoomed.
+        anchors.topMargin: page.narrow ? header.y + header.height + Theme.spaceM : 0
+        anchors.bottomMargin: page.narrow ? controls.height + page.margin + Theme.spaceM : 0
+        clip: page.narrow
         zoomedIn: vm.IsZoomedIn
     }
 

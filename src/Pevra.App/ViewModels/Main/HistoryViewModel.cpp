@@ -59,8 +59,8 @@ Task<> HistoryViewModel::UpdateModels()
 
     NoInternetConnection = false;
 
-    // The system may say that it is online while the cloud, or the network before it, does not answer. A failure of
-    // this step after the list was asked for says nothing of that.
+    // The system may say that it is online while the cloud, or the network before it, does not answer. The list's
+    // read tells which; any other failure of the step says nothing of it.
     const bool isReached = co_await Logged(*this, _log, "Error on UpdateModels Devices", _updateDevices(), true);
     IsCloudOutOfReach = !isReached;
     IsOffline = !isReached;
