@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include <thread>
 #include <zlib.h>
@@ -62,12 +63,12 @@ Answer Trickle(qint64 count = std::numeric_limits<qint64>::max())
     });
 }
 
-/// Pieces of 64 KB up to `length`; with `pause` between them.
+/// Pieces of 256 KB up to `length`; with `pause` between them.
 Answer Flood(qint64 length, int status = 200, qint64 promised = -1, Duration pause = {})
 {
     const auto next = [length, pause](qint64 sent) {
         std::this_thread::sleep_for(pause);
-        return sent < length ? QByteArray(64 * 1024, 'x') : QByteArray();
+        return sent < length ? QByteArray(256 * 1024, 'x') : QByteArray();
     };
     return Answer::Generated("application/json", next, promised, status);
 }
@@ -205,8 +206,8 @@ TEST_F(HttpClientTest, AHostileAnswerEndsWithinItsTimeAndHoldsLittleMemory)
         {"cut gzip", Compressed(text.first(text.size() / 2)), HttpClient::LargestText, undecodable},
         {"no gzip at all", Compressed("{}"), HttpClient::LargestText, undecodable},
     };
-    // The first exchange loads TLS and its authorities.
-    Await(HttpClient::Send({"GET", Server.Url()}));
+    // Plain HTTP comes faster, for Qt's network thread to read further ahead.
+    const auto hostile = Server.AlsoListen(Scheme::Http) + "/hostile";
     for (const auto& [name, reply, largest, outcome] : cases) {
         Server.Once("*", reply);
         const HeapPeak peak;
@@ -214,7 +215,10 @@ TEST_F(HttpClientTest, AHostileAnswerEndsWithinItsTimeAndHoldsLittleMemory)
         taken.start();
         QString seen;
         try {
-            const auto response = Await(HttpClient::Send({"GET", Server.Url("hostile")}, {}, largest));
+            auto exchange = HttpClient::Send({"GET", hostile}, {}, largest);
+            // As busy as the window may be, for Qt's network thread to read ahead.
+            QThread::msleep(200);
+            const auto response = Await(std::move(exchange));
             seen = Format("{0}: {1} bytes", response.Status, response.Body.size());
         } catch (const TransportException& failure) {
             seen = MessageOf(failure);
