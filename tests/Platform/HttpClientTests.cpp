@@ -47,10 +47,10 @@ QByteArray Gzip(const QByteArray& text, qint64 length)
     return compressed;
 }
 
-Answer Compressed(const QByteArray& encoded)
+Answer Compressed(const QByteArray& encoded, const QString& encoding = "gzip")
 {
     auto answer = Answer::Text(encoded);
-    answer.Headers["Content-Encoding"] = "gzip";
+    answer.Headers["Content-Encoding"] = encoding;
     return answer;
 }
 
@@ -200,6 +200,9 @@ TEST_F(HttpClientTest, AHostileAnswerEndsWithinItsTimeAndHoldsLittleMemory)
         {"a huge refusal of a file", Flood(200 << 20, 500), HttpClient::Unbounded, tooLarge},
         {"a huge refusal of a file, promised", Flood(200 << 20, 500, 200 << 20), HttpClient::Unbounded, tooLarge},
         {"compressed text", Compressed(text), HttpClient::LargestText, "200: 200000 bytes"},
+        {"text in two gzip members", Compressed(text + Gzip("[]", 2)), HttpClient::LargestText, "200: 200002 bytes"},
+        {"text deflated", Compressed(qCompress(QByteArray(9, 'a')).sliced(4), "deflate"), HttpClient::LargestText,
+         "200: 9 bytes"},
         {"a gzip bomb", Compressed(bomb), HttpClient::LargestText, tooLarge},
         {"a gzip bomb for a file", Compressed(bomb), HttpClient::Unbounded,
          "The answer from 127.0.0.1 is encoded as gzip, which was not asked for"},
