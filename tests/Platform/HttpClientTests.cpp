@@ -161,6 +161,8 @@ TEST_F(HttpClientTest, WithoutAWholeTrustedAnswerItFailsAndKeepsTheQueryToItself
 
 TEST_F(HttpClientTest, SilentExchangesTimeOutAndFreeTheirConnections)
 {
+    // A request sent on a connection that was kept is silent just the same.
+    Await(HttpClient::Send({"GET", Server.Url("a")}));
     Server.Always("*", Answer::Hang());
     std::vector<Task<HttpResponse>> exchanges;
     {
