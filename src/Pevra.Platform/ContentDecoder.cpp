@@ -47,6 +47,7 @@ void ContentDecoder::Decode(QByteArrayView encoded, const std::function<bool(QBy
     auto& stream = *_inflater;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(encoded.data()));
     stream.avail_in = uInt(encoded.size());
+    _isEmpty = _isEmpty && encoded.isEmpty();
     _piece.resize(Piece);
     while (stream.avail_in > 0) {
         // A gzip answer may be several members, one after the other.
@@ -56,10 +57,11 @@ void ContentDecoder::Decode(QByteArrayView encoded, const std::function<bool(QBy
         }
         stream.next_out = reinterpret_cast<Bytef*>(_piece.data());
         stream.avail_out = Piece;
+        // With room on both sides it always makes progress, or fails.
         const int result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_STREAM_END)
             _isWhole = true;
-        else if (result != Z_OK && result != Z_BUF_ERROR)
+        else if (result != Z_OK)
             throw Undecodable();
         if (!take(QByteArrayView(_piece).first(Piece - stream.avail_out)))
             return;
@@ -68,7 +70,7 @@ void ContentDecoder::Decode(QByteArrayView encoded, const std::function<bool(QBy
 
 void ContentDecoder::Finish() const
 {
-    if (!_isWhole)
+    if (!_isWhole && !_isEmpty)
         throw Undecodable();
 }
 

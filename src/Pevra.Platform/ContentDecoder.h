@@ -24,7 +24,7 @@ public:
     /// Hands what `encoded` decodes to over in pieces of 64 KB at most, until `take` returns false. Throws a
     /// TransportException for bytes that are not of the encoding.
     void Decode(QByteArrayView encoded, const std::function<bool(QByteArrayView)>& take);
-    /// Throws a TransportException unless the bytes so far were whole.
+    /// Throws a TransportException unless the bytes so far were whole; no bytes at all are an empty body.
     void Finish() const;
 
 private:
@@ -32,6 +32,7 @@ private:
     std::unique_ptr<Inflater> _inflater;
     QByteArray _piece;
     bool _isWhole = false;
+    bool _isEmpty = true;
 };
 
 } // namespace Pevra

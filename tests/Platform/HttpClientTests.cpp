@@ -210,6 +210,7 @@ TEST_F(HttpClientTest, AHostileAnswerEndsWithinItsTimeAndHoldsLittleMemory)
          "The answer from 127.0.0.1 is encoded as gzip, which was not asked for"},
         {"cut gzip", Compressed(text.first(text.size() / 2)), HttpClient::LargestText, undecodable},
         {"no gzip at all", Compressed("{}"), HttpClient::LargestText, undecodable},
+        {"an empty body said to be compressed", Compressed(""), HttpClient::LargestText, "200: 0 bytes"},
     };
     // Plain HTTP comes faster, for Qt's network thread to read further ahead.
     const auto hostile = Server.AlsoListen(Scheme::Http) + "/hostile";
