@@ -61,16 +61,10 @@ QNetworkAccessManager& Network()
 
 QSslConfiguration TrustingAlso(const QString& authorityFile)
 {
-    // Naming any authority stops Qt from looking the system's up by itself, so they are followed here.
-    static std::shared_ptr<const QList<QSslCertificate>> trusted;
-    if (auto authorities = TrustedAuthorities::ForHttps(authorityFile); authorities != trusted) {
-        // A connection that was verified before may no longer be trusted.
-        if (trusted)
-            Network().clearConnectionCache();
-        trusted = std::move(authorities);
-    }
+    // Naming any authority stops Qt from looking the system's up by itself, so they are followed here. They hold for
+    // new connections: clearing Qt's cache of open ones would stall the exchanges under way on them.
     auto configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(*trusted);
+    configuration.setCaCertificates(TrustedAuthorities::ForHttps(authorityFile));
     return configuration;
 }
 

@@ -69,11 +69,11 @@ QString TrustedAuthorities::Refresh(const QString& path)
     return path;
 }
 
-std::shared_ptr<const QList<QSslCertificate>> TrustedAuthorities::ForHttps(const QString& ownAuthority)
+QList<QSslCertificate> TrustedAuthorities::ForHttps(const QString& ownAuthority)
 {
     static std::mutex mutex;
-    static std::vector<std::pair<QString, Stamp>> read;
-    static std::shared_ptr<const QList<QSslCertificate>> authorities;
+    static std::optional<std::vector<std::pair<QString, Stamp>>> read;
+    static QList<QSslCertificate> authorities;
 
     const std::lock_guard lock(mutex);
     std::vector<std::pair<QString, Stamp>> now;
@@ -81,11 +81,10 @@ std::shared_ptr<const QList<QSslCertificate>> TrustedAuthorities::ForHttps(const
         if (!path.isEmpty())
             now.emplace_back(path, Stamp::Of(path));
     }
-    if (!authorities || now != read) {
-        QList<QSslCertificate> certificates;
+    if (now != read) {
+        authorities.clear();
         for (const auto& [path, stamp] : now)
-            certificates += QSslCertificate::fromData(Files::Read(path).value_or(QByteArray()));
-        authorities = std::make_shared<const QList<QSslCertificate>>(std::move(certificates));
+            authorities += QSslCertificate::fromData(Files::Read(path).value_or(QByteArray()));
         read = std::move(now);
     }
     return authorities;
