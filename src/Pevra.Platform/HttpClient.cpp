@@ -5,6 +5,7 @@
 #include "DeviceInformation.h"
 #include "ExchangeEnding.h"
 #include "ExchangeTimeLimits.h"
+#include "NetworkManagers.h"
 #include "TrustedAuthorities.h"
 
 #include "Pevra.Toolkit/Deferred.h"
@@ -12,7 +13,6 @@
 #include "Pevra.Toolkit/Secrets.h"
 #include "Pevra.Toolkit/Spawn.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -51,20 +51,21 @@ private:
 
 QNetworkAccessManager& Network()
 {
-    // It must end while the application object is still whole.
-    static auto* const network = [] {
-        qAddPostRoutine([] { delete &Network(); });
-        return new QNetworkAccessManager;
-    }();
-    return *network;
+    return NetworkManagers::Current();
 }
 
 QSslConfiguration TrustingAlso(const QString& authorityFile)
 {
-    // Naming any authority stops Qt from looking the system's up by itself, so they are followed here. They hold for
-    // new connections: clearing Qt's cache of open ones would stall the exchanges under way on them.
+    // Naming any authority stops Qt from looking the system's up by itself, so they are followed here.
+    static std::shared_ptr<const QList<QSslCertificate>> trusted;
+    if (auto authorities = TrustedAuthorities::ForHttps(authorityFile); authorities != trusted) {
+        // An open connection was verified under the authorities of its day.
+        if (trusted)
+            NetworkManagers::Renew();
+        trusted = std::move(authorities);
+    }
     auto configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(TrustedAuthorities::ForHttps(authorityFile));
+    configuration.setCaCertificates(*trusted);
     return configuration;
 }
 

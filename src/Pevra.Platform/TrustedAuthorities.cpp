@@ -69,11 +69,11 @@ QString TrustedAuthorities::Refresh(const QString& path)
     return path;
 }
 
-QList<QSslCertificate> TrustedAuthorities::ForHttps(const QString& ownAuthority)
+std::shared_ptr<const QList<QSslCertificate>> TrustedAuthorities::ForHttps(const QString& ownAuthority)
 {
     static std::mutex mutex;
-    static std::optional<std::vector<std::pair<QString, Stamp>>> read;
-    static QList<QSslCertificate> authorities;
+    static std::vector<std::pair<QString, Stamp>> read;
+    static std::shared_ptr<const QList<QSslCertificate>> authorities;
 
     const std::lock_guard lock(mutex);
     std::vector<std::pair<QString, Stamp>> now;
@@ -81,10 +81,11 @@ QList<QSslCertificate> TrustedAuthorities::ForHttps(const QString& ownAuthority)
         if (!path.isEmpty())
             now.emplace_back(path, Stamp::Of(path));
     }
-    if (now != read) {
-        authorities.clear();
+    if (!authorities || now != read) {
+        QList<QSslCertificate> certificates;
         for (const auto& [path, stamp] : now)
-            authorities += QSslCertificate::fromData(Files::Read(path).value_or(QByteArray()));
+            certificates += QSslCertificate::fromData(Files::Read(path).value_or(QByteArray()));
+        authorities = std::make_shared<const QList<QSslCertificate>>(std::move(certificates));
         read = std::move(now);
     }
     return authorities;

@@ -3,6 +3,8 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <memory>
+
 /// The authorities that calls trust, gathered in one file for the call engine, and that HTTPS trusts when the
 /// deployment names an authority of its own: the system's bundle, which the system's updates change, and the
 /// deployment's authority.
@@ -17,7 +19,7 @@ QString SystemBundle();
 QString Refresh(const QString& path);
 
 /// The system's bundle and the deployment's authority in `ownAuthority`, for HTTPS. They are read again whenever
-/// either file has changed. Safe on any thread.
-QList<QSslCertificate> ForHttps(const QString& ownAuthority);
+/// either file has changed, and the list is then a new one. Safe on any thread.
+std::shared_ptr<const QList<QSslCertificate>> ForHttps(const QString& ownAuthority);
 
 } // namespace Pevra::TrustedAuthorities

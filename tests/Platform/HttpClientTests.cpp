@@ -256,17 +256,20 @@ TEST_F(HttpClientTest, HttpsFollowsTheSystemsAuthoritiesBesideTheDeployments)
     const auto bundle = Home.filePath("ca-certificates.crt");
     qputenv("SSL_CERT_FILE", bundle.toLocal8Bit());
     const auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
-    // Each on a new connection: one that is open was verified when it was made.
+    const auto system = Server.AlsoListen(Scheme::UntrustedHttps);
     const auto isTrusted = [&] {
-        const auto address = Server.AlsoListen(Scheme::UntrustedHttps) + "/a";
-        return FailureOf<TransportException>(HttpClient::Send({"GET", address})) == "(no failure)";
+        return FailureOf<TransportException>(HttpClient::Send({"GET", system + "/a"})) == "(no failure)";
     };
     Files::Replace(bundle, "# nothing\n");
     EXPECT_FALSE(isTrusted());
     Files::Replace(bundle, Sandbox::Authority::Untrusted().CertificatePem());
     EXPECT_TRUE(isTrusted()) << "The system has taken up an authority";
+
+    Server.Always("GET slow", Trickle(8));
+    auto underWay = HttpClient::Send({"GET", system + "/slow"});
     Files::Replace(bundle, "# nothing\n");
-    EXPECT_FALSE(isTrusted()) << "The system has dropped it";
+    EXPECT_FALSE(isTrusted()) << "The system has dropped it, also for the connection that it verified";
+    EXPECT_EQ(Await(std::move(underWay)).Body, "xxxxxxxx") << "An exchange under way goes on";
     EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("a")})).Status, 404);
 }
 
