@@ -38,6 +38,16 @@ Answer Answer::Streamed(const QString& contentType, std::function<void(std::shar
     return {.ContentType = contentType, .Delivery = Manner::Streamed, .OnStream = std::move(onStream)};
 }
 
+Answer Answer::Generated(const QString& contentType, std::function<QByteArray(qint64 sent)> next, qint64 promisedLength,
+                         int status)
+{
+    return {.Status = status,
+            .ContentType = contentType,
+            .Delivery = Manner::Generated,
+            .Generate = std::move(next),
+            .PromisedLength = promisedLength};
+}
+
 Answer Answer::CutOff(Answer whole)
 {
     whole.Delivery = Manner::CutOff;

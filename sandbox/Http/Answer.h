@@ -26,7 +26,7 @@ public:
 /// What the server does with a request.
 struct Answer
 {
-    enum class Manner { Whole, CutOff, Streamed, Close, Hang };
+    enum class Manner { Whole, CutOff, Streamed, Generated, Close, Hang };
 
     int Status = 200;
     /// Empty sends no Content-Type.
@@ -35,6 +35,9 @@ struct Answer
     QMap<QString, QString> Headers;
     Manner Delivery = Manner::Whole;
     std::function<void(std::shared_ptr<Stream>)> OnStream;
+    std::function<QByteArray(qint64 sent)> Generate;
+    /// The length that a generated body promises; -1 sends it in chunks.
+    qint64 PromisedLength = -1;
 
     static Answer Ok(const Json& body, int status = 200);
     static Answer NoContent() { return {.Status = 204}; }
@@ -47,6 +50,12 @@ struct Answer
     static Answer Error(int status, const QString& message = "Something went wrong");
     /// Sends the headers and hands over the body, to be written for as long as the client stays.
     static Answer Streamed(const QString& contentType, std::function<void(std::shared_ptr<Stream>)> onStream);
+
+    /// A body made as it is sent, on the connection's own thread, so that it may be endless, slow or huge without
+    /// being held anywhere: `next` gives the piece that follows the bytes sent so far, empty at the end. A promised
+    /// length goes out as the Content-Length, whatever the pieces add up to.
+    static Answer Generated(const QString& contentType, std::function<QByteArray(qint64 sent)> next,
+                            qint64 promisedLength = -1, int status = 200);
 
     /// Promises the whole of an answer and closes the connection halfway through its body.
     static Answer CutOff(Answer whole);

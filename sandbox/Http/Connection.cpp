@@ -122,11 +122,33 @@ private:
                 },
                 [=](bool) { exchange->End(); });
             break;
+        case Answer::Manner::Generated:
+            _generate(response, answer, type);
+            break;
         case Answer::Manner::Close:
         case Answer::Manner::Hang:
             shutdown(socket, SHUT_RDWR);
             break;
         }
+    }
+
+    /// Stops when the client leaves; an empty piece ends a chunked body, and cuts one of promised length short.
+    static void _generate(httplib::Response& response, const Answer& answer, const std::string& type)
+    {
+        const auto next = answer.Generate;
+        if (answer.PromisedLength >= 0) {
+            response.set_content_provider(answer.PromisedLength, type, [next](size_t sent, size_t, auto& sink) {
+                const QByteArray piece = next(qint64(sent));
+                return !piece.isEmpty() && sink.write(piece.data(), piece.size());
+            });
+            return;
+        }
+        response.set_chunked_content_provider(type, [next](size_t sent, httplib::DataSink& sink) {
+            const QByteArray piece = next(qint64(sent));
+            if (piece.isEmpty())
+                sink.done();
+            return piece.isEmpty() || sink.write(piece.data(), piece.size());
+        });
     }
 
     SocketStream _stream;

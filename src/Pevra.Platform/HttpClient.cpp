@@ -1,15 +1,18 @@
 #include "HttpClient.h"
 
+#include "AnswerReader.h"
 #include "Deployment.h"
 #include "DeviceInformation.h"
-#include "Files.h"
+#include "ExchangeEnding.h"
+#include "ExchangeTimeLimits.h"
+#include "NetworkManagers.h"
+#include "TrustedAuthorities.h"
 
 #include "Pevra.Toolkit/Deferred.h"
 #include "Pevra.Toolkit/Format.h"
 #include "Pevra.Toolkit/Secrets.h"
 #include "Pevra.Toolkit/Spawn.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -48,37 +51,41 @@ private:
 
 QNetworkAccessManager& Network()
 {
-    // It must end while the application object is still whole.
-    static auto* const network = [] {
-        qAddPostRoutine([] { delete &Network(); });
-        return new QNetworkAccessManager;
-    }();
-    return *network;
-}
-
-const QList<QSslCertificate>& SystemAuthorities()
-{
-    static const auto authorities = QSslConfiguration::systemCaCertificates();
-    return authorities;
+    return NetworkManagers::Current();
 }
 
 QSslConfiguration TrustingAlso(const QString& authorityFile)
 {
-    // Naming any authority stops Qt from looking the system's up by itself.
+    // Naming any authority stops Qt from looking the system's up by itself, so they are followed here.
+    static std::shared_ptr<const QList<QSslCertificate>> trusted;
+    if (auto authorities = TrustedAuthorities::ForHttps(authorityFile); authorities != trusted) {
+        // An open connection was verified under the authorities of its day.
+        if (trusted)
+            NetworkManagers::Renew();
+        trusted = std::move(authorities);
+    }
     auto configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates(SystemAuthorities() +
-                                    QSslCertificate::fromData(Files::Read(authorityFile).value_or("")));
+    configuration.setCaCertificates(*trusted);
     return configuration;
 }
 
-/// Qt also counts a whole answer with a failure status as an error.
+/// Qt also counts a whole answer with a failure status as an error; any other error cuts the answer short.
 bool IsAnswered(const QNetworkReply& reply)
 {
+    const auto status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply.error();
-    const bool isAboutStatus = error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure &&
-                               error != QNetworkReply::ProtocolUnknownError;
-    return (error == QNetworkReply::NoError || isAboutStatus) &&
-           reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool isAboutStatus = status.toInt() >= 400 && error >= QNetworkReply::ContentAccessDenied &&
+                               error != QNetworkReply::ProtocolFailure && error != QNetworkReply::ProtocolUnknownError;
+    return status.isValid() && (error == QNetworkReply::NoError || isAboutStatus);
+}
+
+/// How long an exchange may take by now.
+Duration Allowed(const AnswerReader& reader, qint64 largest)
+{
+    if (largest <= HttpClient::LargestText || reader.IsRefusal())
+        return HttpClient::Deadline;
+    const Duration earned(1000 * reader.Received() / HttpClient::SlowestFile);
+    return std::min(HttpClient::Deadline + earned, HttpClient::LongestFile);
 }
 
 /// The password of basic authentication, the bearer's key, the token and every field of a secret's name, so that the
@@ -105,61 +112,54 @@ void RememberSecretsOf(const HttpRequest& request)
     }
 }
 
-HttpResponse ResponseOf(QNetworkReply& reply)
-{
-    const auto& headers = reply.rawHeaderPairs();
-    return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            {headers.begin(), headers.end()},
-            reply.readAll()};
-}
-
 } // namespace
 
 void HttpClient::Prepare()
 {
-    QThreadPool::globalInstance()->start([hasExtraAuthority = !Deployment::Current().ExtraCaFile.isEmpty()] {
+    QThreadPool::globalInstance()->start([ownAuthority = Deployment::Current().ExtraCaFile] {
         QSslConfiguration::defaultConfiguration();
-        if (hasExtraAuthority)
-            SystemAuthorities();
+        if (!ownAuthority.isEmpty())
+            TrustedAuthorities::ForHttps(ownAuthority);
     });
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, Progress progress, qint64 largest)
 {
     RememberSecretsOf(request);
-    auto* reply = _start(request, StallTimeout);
-    auto isTooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, progress, largest, isTooLarge](qint64 received, qint64 total) {
-                         if (std::max(received, total) > largest) {
-                             *isTooLarge = true;
-                             reply->abort();
-                         } else if (progress) {
-                             RunHandler(progress, received, total);
-                         }
-                     });
+    // A file is compressed in its own way already, and would have no limit when decompressed.
+    const bool isFile = largest > LargestText;
+    auto* reply = _start(request, isFile ? "identity" : ContentDecoder::Accepted);
     const auto leaving = qScopeGuard([reply = QPointer(reply)] {
         if (reply)
             reply->deleteLater();
     });
+    AnswerReader reader(*reply, largest, !isFile);
+    const ExchangeTimeLimits limits(*reply, StallTimeout, [&reader, largest] { return Allowed(reader, largest); });
+    if (progress) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &reader,
+                         [reply, progress](qint64 received, qint64 total) {
+                             if (!EndedFor(*reply))
+                                 RunHandler(progress, received, total);
+                         });
+    }
     const Deferred<> finished;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [finished] { finished.Resolve(); });
+    QObject::connect(reply, &QNetworkReply::finished, &reader, [finished] { finished.Resolve(); });
     co_await finished.Wait();
-    if (*isTooLarge)
-        throw TransportException(Format("The answer from {0} is larger than {1} bytes", reply->url().host(), largest));
     if (const auto failure = _failureOf(*reply))
         throw *failure;
-    co_return ResponseOf(*reply);
+    const auto& headers = reply->rawHeaderPairs();
+    co_return HttpResponse{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                           {headers.begin(), headers.end()},
+                           reader.Take()};
 }
 
-QNetworkReply* HttpClient::_start(const HttpRequest& request, Duration stallTimeout)
+QNetworkReply* HttpClient::_start(const HttpRequest& request, const QByteArray& acceptedEncoding)
 {
     const auto scheme = request.Url.scheme();
     if (request.Url.host().isEmpty() || (scheme != "https" && scheme != "http"))
         throw TransportException("No web address is known for this service");
 
     QNetworkRequest message(request.Url);
-    message.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // A redirect takes the headers along, and they may hold credentials.
     message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.Headers.empty()
@@ -171,6 +171,8 @@ QNetworkReply* HttpClient::_start(const HttpRequest& request, Duration stallTime
             throw Exception(Format("The header {0} holds a line break", name));
         message.setRawHeader(name, value);
     }
+    // Qt would decompress an answer whole, and take a cut one for whole.
+    message.setRawHeader("Accept-Encoding", acceptedEncoding);
     if (const auto& authority = Deployment::Current().ExtraCaFile; !authority.isEmpty())
         message.setSslConfiguration(TrustingAlso(authority));
 
@@ -187,6 +189,8 @@ QNetworkReply* HttpClient::_start(const HttpRequest& request, Duration stallTime
 
 std::optional<TransportException> HttpClient::_failureOf(const QNetworkReply& reply)
 {
+    if (const auto ending = EndedFor(reply))
+        return TransportException(*ending);
     if (IsAnswered(reply))
         return std::nullopt;
     // Qt's own texts may quote the address, whose query holds the token.

@@ -7,8 +7,14 @@
 namespace Pevra {
 
 HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout)
-    : _reply(HttpClient::_start({"GET", url}, silenceTimeout))
+    : _reply(HttpClient::_start({"GET", url}, "identity"))
 {
+    // Holds one line at most, besides Qt's socket buffer.
+    _reply->setReadBufferSize(HttpClient::LargestText + 1);
+    _silence.setSingleShot(true);
+    connect(&_silence, &QTimer::timeout, this,
+            [this] { _end(Format("No answer from {0}: The server stopped answering", _reply->url().host())); });
+    _silence.start(silenceTimeout);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpLineStream::_readLines);
     connect(_reply, &QNetworkReply::finished, this, [this] {
         const auto failure = HttpClient::_failureOf(*_reply);
@@ -35,6 +41,7 @@ void HttpLineStream::_readLines()
         if (line.size() > HttpClient::LargestText)
             return _end("A line of the answer is too long");
         line.chop(line.endsWith("\r\n") ? 2 : 1);
+        _silence.start();
         Q_EMIT lineReceived(line);
         if (!alive || !_reply)
             return;
@@ -51,6 +58,7 @@ void HttpLineStream::_end(const QString& reason)
 
 void HttpLineStream::_hangUp()
 {
+    _silence.stop();
     if (const auto reply = std::exchange(_reply, nullptr)) {
         reply->disconnect(this);
         // Deleting a reply aborts it; doing either inside one of its signals is not safe.

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 namespace Pevra {
 
@@ -14,7 +15,8 @@ class HttpLineStream : public QObject
     Q_OBJECT
 
 public:
-    /// The stream ends when nothing arrives for `silenceTimeout` of real time. A bad address is thrown at once.
+    /// The stream ends when no whole line arrives for `silenceTimeout` of real time, so that one that trickles without
+    /// ending its lines is ended too. A bad address is thrown at once.
     HttpLineStream(const QUrl& url, Duration silenceTimeout);
     ~HttpLineStream() override;
 
@@ -31,6 +33,7 @@ private:
     void _hangUp();
 
     QPointer<QNetworkReply> _reply;
+    QTimer _silence;
 };
 
 } // namespace Pevra

@@ -117,7 +117,12 @@ Task<> IncomingDingAgent::_startPolling()
 
 Task<> IncomingDingAgent::_checkActiveDings()
 {
-    return Logged(*this, _log, "Check for active dings failed", _handleActiveDings(), FailureLevel::Info);
+    if (std::exchange(_isChecking, true)) {
+        _log.Info("The last check for active dings is still under way");
+        co_return;
+    }
+    const auto checked = qScopeGuard([this] { _isChecking = false; });
+    co_await Logged(*this, _log, "Check for active dings failed", _handleActiveDings(), FailureLevel::Info);
 }
 
 Task<> IncomingDingAgent::_handleActiveDings()

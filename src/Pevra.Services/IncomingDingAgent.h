@@ -60,6 +60,8 @@ private:
     bool _isStarted = false;
     /// Exists from the end of the first check.
     std::optional<Timer> _timer;
+    /// A check is under way; a tick meanwhile sends no second request beside it.
+    bool _isChecking = false;
     /// The event that was offered last, and its session.
     std::shared_ptr<DingHandlingEventArgs> _active;
 };

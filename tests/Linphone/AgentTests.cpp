@@ -1,6 +1,11 @@
+#include "Pevra.Platform/HttpClient.h"
 #include "Pevra.Services/IncomingDingAgent.h"
 #include "Pevra.Services/SessionService.h"
 #include "ScriptedCallTest.h"
+
+#include <QScopedValueRollback>
+
+#include <thread>
 
 namespace Pevra::Testing {
 
@@ -57,8 +62,10 @@ TEST_F(AgentTest, ThePollFollowsItsIntervalTheSignInAndStop)
     AwaitPolls(2);
 
     Agent->ChangeDingCheckInterval(1);
-    Time.Advance(3s);
-    AwaitPolls(5);
+    for (int poll = 3; poll <= 5; ++poll) {
+        Time.Advance(1s);
+        AwaitPolls(poll);
+    }
     Agent->ChangeDingCheckInterval(-1);
     Agent->ChangeDingCheckInterval(10);
     EXPECT_EQ(PollsWithin(60s), 0);
@@ -91,6 +98,19 @@ TEST_F(AgentTest, AStopWinsOverAStartThatIsStillUnderWay)
     Await(Agent->Stop());
     AwaitPolls(1);
     EXPECT_EQ(PollsWithin(60s), 0) << "The first check, when it ends, must not start the timer";
+}
+
+TEST_F(AgentTest, APollThatTricklesIsTheOnlyOneUnderWayAndThePollGoesOnOnceItIsEnded)
+{
+    const QScopedValueRollback shortened(HttpClient::Deadline, Duration(1s));
+    Start();
+    Cloud.Api.Once("GET dings/active", Answer::Generated("application/json", [](qint64 sent) {
+                       std::this_thread::sleep_for(50ms);
+                       return QByteArray(sent == 0 ? "[" : " ");
+                   }));
+    EXPECT_EQ(PollsWithin(30s), 1);
+    EXPECT_TRUE(Eventually([this] { return Log.Contains("dings: The answer from 127.0.0.1 took longer than 1 s"); }));
+    EXPECT_EQ(PollsWithin(10s), 1);
 }
 
 TEST_F(AgentTest, EventsAreTakenOneAtATimeAndOnceEach)

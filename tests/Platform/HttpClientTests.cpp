@@ -1,14 +1,77 @@
+#include "HeapPeak.h"
+#include "Pevra.Platform/Files.h"
 #include "Pevra.Platform/HttpLineStream.h"
 #include "Pevra.Toolkit/Format.h"
 #include "Support/CloudTest.h"
+#include "sandbox/Authority.h"
 
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
+#include <QThread>
+
+#include <thread>
+#include <zlib.h>
 
 namespace Pevra::Testing {
 namespace {
 
 using Sandbox::Scheme;
 using testing::ElementsAre;
+
+constexpr qint64 Gigabyte = qint64(1) << 30;
+
+/// `length` bytes of `text` repeated, compressed as gzip a megabyte at a time.
+QByteArray Gzip(const QByteArray& text, qint64 length)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray piece = text.repeated(std::max<qsizetype>(1, (1 << 20) / text.size()));
+    QByteArray compressed;
+    for (qint64 left = length; left >= 0;) {
+        const auto count = std::min<qint64>(left, piece.size());
+        left -= count;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream.avail_in = uInt(count);
+        const int flush = left > 0 ? Z_NO_FLUSH : Z_FINISH;
+        do {
+            char buffer[1 << 16];
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            compressed.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return compressed;
+}
+
+Answer Compressed(const QByteArray& encoded, const QString& encoding = "gzip")
+{
+    auto answer = Answer::Text(encoded);
+    answer.Headers["Content-Encoding"] = encoding;
+    return answer;
+}
+
+/// One byte every 50 ms, `count` of them or without end.
+Answer Trickle(qint64 count = std::numeric_limits<qint64>::max())
+{
+    return Answer::Generated("text/plain", [count](qint64 sent) {
+        std::this_thread::sleep_for(50ms);
+        return sent < count ? QByteArray("x") : QByteArray();
+    });
+}
+
+/// Pieces of 256 KB up to `length`; with `pause` between them.
+Answer Flood(qint64 length, int status = 200, qint64 promised = -1, Duration pause = {})
+{
+    const auto next = [length, pause](qint64 sent) {
+        std::this_thread::sleep_for(pause);
+        return sent < length ? QByteArray(256 * 1024, 'x') : QByteArray();
+    };
+    return Answer::Generated("application/json", next, promised, status);
+}
 
 class HttpClientTest : public CloudTest
 {
@@ -98,6 +161,8 @@ TEST_F(HttpClientTest, WithoutAWholeTrustedAnswerItFailsAndKeepsTheQueryToItself
 
 TEST_F(HttpClientTest, SilentExchangesTimeOutAndFreeTheirConnections)
 {
+    // A request sent on a connection that was kept is silent just the same.
+    Await(HttpClient::Send({"GET", Server.Url("a")}));
     Server.Always("*", Answer::Hang());
     std::vector<Task<HttpResponse>> exchanges;
     {
@@ -110,6 +175,102 @@ TEST_F(HttpClientTest, SilentExchangesTimeOutAndFreeTheirConnections)
 
     Server.Always("*", Answer::NoContent());
     EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("a")})).Status, 204);
+}
+
+TEST_F(HttpClientTest, AHostileAnswerEndsWithinItsTimeAndHoldsLittleMemory)
+{
+    const QScopedValueRollback shortened(HttpClient::Deadline, Duration(800));
+    const auto bomb = Gzip(QByteArray(1, 0), Gigabyte);
+    const auto text = Gzip("{\"a\": 1}", 200'000);
+    struct Case
+    {
+        const char* Name;
+        Answer Reply;
+        qint64 Largest;
+        /// The status and the body's size, or how the failure begins.
+        QString Outcome;
+    };
+    const QString tooLarge = Format("The answer from 127.0.0.1 is larger than {0} bytes", HttpClient::LargestText);
+    const QString tooLong = "The answer from 127.0.0.1 took longer than 0.8";
+    const QString undecodable = "The answer from 127.0.0.1 cannot be decompressed";
+    const Case cases[] = {
+        {"a short trickle", Trickle(8), HttpClient::LargestText, "200: 8 bytes"},
+        {"an endless trickle", Trickle(), HttpClient::LargestText, tooLong},
+        {"a file that keeps coming", Flood(1 << 20, 200, -1, 60ms), HttpClient::Unbounded, "200: 1048576 bytes"},
+        {"a file that trickles", Trickle(), HttpClient::Unbounded, tooLong},
+        {"a huge answer in chunks", Flood(Gigabyte), HttpClient::LargestText, tooLarge},
+        {"a huge refusal of a file", Flood(200 << 20, 500), HttpClient::Unbounded, tooLarge},
+        {"a huge refusal of a file, promised", Flood(200 << 20, 500, 200 << 20), HttpClient::Unbounded, tooLarge},
+        {"compressed text", Compressed(text), HttpClient::LargestText, "200: 200000 bytes"},
+        {"text in two gzip members", Compressed(text + Gzip("[]", 2)), HttpClient::LargestText, "200: 200002 bytes"},
+        {"text deflated", Compressed(qCompress(QByteArray(9, 'a')).sliced(4), "deflate"), HttpClient::LargestText,
+         "200: 9 bytes"},
+        {"a gzip bomb", Compressed(bomb), HttpClient::LargestText, tooLarge},
+        {"a gzip bomb for a file", Compressed(bomb), HttpClient::Unbounded,
+         "The answer from 127.0.0.1 is encoded as gzip, which was not asked for"},
+        {"cut gzip", Compressed(text.first(text.size() / 2)), HttpClient::LargestText, undecodable},
+        {"no gzip at all", Compressed("{}"), HttpClient::LargestText, undecodable},
+        {"an empty body said to be compressed", Compressed(""), HttpClient::LargestText, "200: 0 bytes"},
+    };
+    // Plain HTTP comes faster, for Qt's network thread to read further ahead.
+    const auto hostile = Server.AlsoListen(Scheme::Http) + "/hostile";
+    for (const auto& [name, reply, largest, outcome] : cases) {
+        Server.Once("*", reply);
+        const HeapPeak peak;
+        QElapsedTimer taken;
+        taken.start();
+        QString seen;
+        try {
+            auto exchange = HttpClient::Send({"GET", hostile}, {}, largest);
+            // As busy as the window may be, for Qt's network thread to read ahead.
+            QThread::msleep(200);
+            const auto response = Await(std::move(exchange));
+            seen = Format("{0}: {1} bytes", response.Status, response.Body.size());
+        } catch (const TransportException& failure) {
+            seen = MessageOf(failure);
+        }
+        EXPECT_TRUE(seen.startsWith(outcome)) << name << ": " << seen.toStdString();
+        EXPECT_LT(Duration(taken.elapsed()), HttpClient::Deadline + 2s) << name;
+        EXPECT_LT(peak.Growth(), 3 * HttpClient::LargestText) << name;
+    }
+}
+
+TEST_F(HttpClientTest, TricklingAnswersHoldTheHostsConnectionsOnlyUntilTheirDeadline)
+{
+    const QScopedValueRollback shortened(HttpClient::Deadline, Duration(800));
+    Server.Always("GET trickle", Trickle());
+    std::vector<Task<HttpResponse>> trickling;
+    for (int count = 0; count < 6; ++count)
+        trickling.push_back(HttpClient::Send({"GET", Server.Url("trickle")}));
+    // It waits for a connection without counting that time as its own.
+    {
+        const QScopedValueRollback impatient(HttpClient::StallTimeout, Duration(500));
+        EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("a")})).Status, 404);
+    }
+    for (auto& exchange : trickling)
+        EXPECT_TRUE(FailureOf<TransportException>(std::move(exchange)).contains("took longer than 0.8 s"));
+}
+
+TEST_F(HttpClientTest, HttpsFollowsTheSystemsAuthoritiesBesideTheDeployments)
+{
+    const auto bundle = Home.filePath("ca-certificates.crt");
+    qputenv("SSL_CERT_FILE", bundle.toLocal8Bit());
+    const auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
+    const auto system = Server.AlsoListen(Scheme::UntrustedHttps);
+    const auto isTrusted = [&] {
+        return FailureOf<TransportException>(HttpClient::Send({"GET", system + "/a"})) == "(no failure)";
+    };
+    Files::Replace(bundle, "# nothing\n");
+    EXPECT_FALSE(isTrusted());
+    Files::Replace(bundle, Sandbox::Authority::Untrusted().CertificatePem());
+    EXPECT_TRUE(isTrusted()) << "The system has taken up an authority";
+
+    Server.Always("GET slow", Trickle(8));
+    auto underWay = HttpClient::Send({"GET", system + "/slow"});
+    Files::Replace(bundle, "# nothing\n");
+    EXPECT_FALSE(isTrusted()) << "The system has dropped it, also for the connection that it verified";
+    EXPECT_EQ(Await(std::move(underWay)).Body, "xxxxxxxx") << "An exchange under way goes on";
+    EXPECT_EQ(Await(HttpClient::Send({"GET", Server.Url("a")})).Status, 404);
 }
 
 TEST_F(HttpClientTest, ADownloadFollowsARedirectWithProgressButHeadersStayWithTheirHost)
@@ -187,7 +348,13 @@ TEST_F(HttpLineStreamTest, ARefusalSilenceOrAnEndlessLineEndsIt)
     Server.Once("*", Answer::Hang());
     Listen(200ms);
     ASSERT_TRUE(Hears(3));
+
+    // Bytes keep coming, but no line ends.
+    Server.Once("*", Trickle());
+    Listen(300ms);
+    ASSERT_TRUE(Hears(4));
     EXPECT_THAT(Heard, ElementsAre("The answer ended with status 500", "A line of the answer is too long",
+                                   "No answer from 127.0.0.1: The server stopped answering",
                                    "No answer from 127.0.0.1: The server stopped answering"));
 }
 
