@@ -183,12 +183,21 @@ private:
         if (at >= _text.size())
             return none;
         const QChar c = _text[at];
-        if (const auto quoteLevel = _backslashesFrom(at); _isAt(at + quoteLevel, '"'))
-            return _string(at, quoteLevel);
-        if (c == '\'')
-            return _singleQuoted(at);
+        // A quoted value may end in the name of another secret, whose value goes on past it, as `pin="x" passwd="y"`
+        // does when the quote is taken for a closing one: it is read again.
+        if (const auto quoteLevel = _backslashesFrom(at); _isAt(at + quoteLevel, '"')) {
+            _maskedEnd = _string(at, quoteLevel);
+            return at + quoteLevel + 1;
+        }
+        if (c == '\'') {
+            _maskedEnd = _singleQuoted(at);
+            return at + 1;
+        }
         if (c == '[' || c == '{')
             return _nested(at, level);
+        // Within a value already masked, another one written bare ends before it does.
+        if (at < _maskedEnd)
+            return none;
         auto end = at;
         while (end < _text.size() && !EndsBareValue(_text[end]))
             ++end;
@@ -207,7 +216,9 @@ private:
         if (end == at)
             return none;
         _mask(at, end);
-        return end;
+        _maskedEnd = end;
+        // It too is read again, for "cvc=Bearer key".
+        return at;
     }
 
     /// The string that opens at `at` with `level` backslashes before its quote. At that depth of quoting, a quote
@@ -316,7 +327,9 @@ private:
                 if (--depth == 0) {
                     if (place > contentStart)
                         _mask(contentStart, place);
-                    return place;
+                    _maskedEnd = place;
+                    // Read again, as a quoted value is.
+                    return contentStart;
                 }
                 at = place + 2;
             } else {
@@ -327,11 +340,13 @@ private:
             }
         }
         _mask(contentStart, _text.size());
-        return _text.size();
+        _maskedEnd = _text.size();
+        return contentStart;
     }
 
     const QStringView _text;
     std::vector<MaskedRange> _ranges;
+    qsizetype _maskedEnd = 0; // where the last value masked but read again ends
 };
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
         {R"({"e":"header X-Auth-Token: abc123 refused"})", R"({"e":"header X-Auth-Token: *** refused"})"},
         {R"({"authentication_tok\u0065n":"S","b":"c"})", R"({"authentication_tok\u0065n":"***","b":"c"})"},
         {"password = v and", "password = *** and"},
+        {"cvc=Bearer abc1 x", "cvc=*** *** x"},
         {"{'password': 'v\\'w', 'a': 1}", "{'password': '***', 'a': 1}"},
         {R"({"token":["a","b]"],"c":1,"password":{"d":{"e":"}"}},"f":2})",
          R"({"token":***,"c":1,"password":***,"f":2})"},
