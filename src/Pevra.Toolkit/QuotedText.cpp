@@ -254,7 +254,7 @@ qsizetype CutOffPart(QStringView text, const QString& value)
 
 /// Where the values stand in `reading`, sorted by their beginning; with `isCut`, also the part of one that its end
 /// cuts off.
-Ranges Found(const QString& reading, const QStringList& values, bool isCut)
+Ranges Found(QStringView reading, const QStringList& values, bool isCut)
 {
     Ranges found;
     for (const auto& value : values) {
@@ -321,27 +321,11 @@ TextRanges QuotedRanges(QStringView text, const QStringList& values, bool isCut)
                 << QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(' ', '+') << value.toHtmlEscaped();
     }
     escaped.removeDuplicates();
-    const auto findEscaped = [&escaped, isCut](const QString& reading) { return Found(reading, escaped, isCut); };
-    const auto findWanted = [&wanted, isCut](const QString& reading) { return Found(reading, wanted, isCut); };
+    const auto findEscaped = [&escaped, isCut](QStringView reading) { return Found(reading, escaped, isCut); };
     const bool hasLines = text.contains('\r') || text.contains('\n');
-    Ranges ranges = hasLines ? FoundThrough(text, {Lines}, findEscaped) : findEscaped(text.toString());
-    const auto add = [&](std::initializer_list<Reader> readers) {
-        std::ranges::move(FoundThrough(text, readers, findWanted), std::back_inserter(ranges));
-    };
-    const bool hasEntities = text.contains('&') && text.contains(';');
-    if (HasOtherJsonEscapes(text)) {
-        add({Json});
-        if (HasOtherJsonEscapes(ReadingOf(text, Json)))
-            add({Json, Json});
-        if (hasEntities)
-            add({Json, Html});
-    }
-    if (text.contains('%'))
-        add({Percents});
-    if (text.contains('+') || text.contains('%'))
-        add({Forms});
-    if (hasEntities)
-        add({Html});
+    Ranges ranges = hasLines ? FoundThrough(text, {Lines}, findEscaped) : findEscaped(text);
+    std::ranges::move(InReadings(text, [&wanted, isCut](QStringView reading) { return Found(reading, wanted, isCut); }),
+                      std::back_inserter(ranges));
 
     std::ranges::sort(ranges);
     Ranges merged;
@@ -370,11 +354,11 @@ TextRanges InReadings(QStringView text, const std::function<TextRanges(QStringVi
     }
     if (text.contains('%')) {
         add({Percents});
-        if (text.contains('+'))
-            add({Forms});
         if (HasOtherJsonEscapes(ReadingOf(text, Percents)))
             add({Percents, Json});
     }
+    if (text.contains('+') || text.contains('%'))
+        add({Forms});
     if (hasEntities)
         add({Html});
     std::ranges::sort(ranges);

@@ -34,7 +34,19 @@ constexpr auto BearerWord = "bearer"_L1;
 
 bool IsNameCharacter(QChar c)
 {
-    return c.isLetterOrNumber() || c == '_' || c == ':' || c == '-';
+    // Most text is ASCII, and Unicode's tables cost a call for each character.
+    const auto u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == ':' ||
+               u == '-';
+    return c.isLetterOrNumber();
+}
+
+/// Whether a secret's ending may begin with this character.
+bool IsInitial(QChar c)
+{
+    const auto lower = c.unicode() | 0x20;
+    return std::ranges::any_of(SecretEndings, [lower](QLatin1StringView ending) { return ending.front() == lower; });
 }
 
 bool IsBlank(QChar c)
@@ -94,13 +106,7 @@ public:
 private:
     qsizetype _endingAt(qsizetype at) const
     {
-        static const auto initials = [] {
-            QString letters;
-            for (const auto ending : SecretEndings)
-                letters += QString(ending.front()).toLower() + QString(ending.front()).toUpper();
-            return letters;
-        }();
-        if (!initials.contains(_text[at]))
+        if (!IsInitial(_text[at]))
             return 0;
         const auto rest = _text.sliced(at);
         for (const auto ending : SecretEndings) {
