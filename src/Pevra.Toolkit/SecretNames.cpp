@@ -71,7 +71,7 @@ bool IsKeyCharacter(QChar c)
     return c.isLetterOrNumber() || QStringView(u"-._~+/=%").contains(c);
 }
 
-/// Writes down the values of secrets in one pass over the text.
+/// Writes down the values of secrets in one pass over the text, which reads a quoted or bare value again.
 class SecretScanner
 {
 public:
