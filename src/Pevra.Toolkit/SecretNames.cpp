@@ -42,13 +42,6 @@ bool IsNameCharacter(QChar c)
     return c.isLetterOrNumber();
 }
 
-/// Whether a secret's ending may begin with this character.
-bool IsInitial(QChar c)
-{
-    const auto lower = c.unicode() | 0x20;
-    return std::ranges::any_of(SecretEndings, [lower](QLatin1StringView ending) { return ending.front() == lower; });
-}
-
 bool IsBlank(QChar c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -57,6 +50,29 @@ bool IsBlank(QChar c)
 bool IsNumberCharacter(QChar c)
 {
     return c.isLetterOrNumber() || c == '_' || c == '.' || c == '+' || c == '-';
+}
+
+/// For each ending, where past its beginning another ending may begin at the soonest: "secret" may go on as
+/// "secretoken".
+const std::vector<qsizetype>& NextEndingWithin()
+{
+    static const auto steps = [] {
+        std::vector<qsizetype> steps;
+        for (const auto ending : SecretEndings) {
+            qsizetype step = 1;
+            for (; step < ending.size(); ++step) {
+                const auto rest = ending.sliced(step);
+                if (std::ranges::any_of(SecretEndings, [rest](QLatin1StringView other) {
+                        return other.startsWith(rest, Qt::CaseInsensitive) ||
+                               rest.startsWith(other, Qt::CaseInsensitive);
+                    }))
+                    break;
+            }
+            steps.push_back(step);
+        }
+        return steps;
+    }();
+    return steps;
 }
 
 /// What ends a value written without quotes.
@@ -71,7 +87,7 @@ bool IsKeyCharacter(QChar c)
     return c.isLetterOrNumber() || QStringView(u"-._~+/=%").contains(c);
 }
 
-/// Writes down the values of secrets in one pass over the text, which reads a quoted or bare value again.
+/// Writes down the values of secrets in one pass over the text, which reads the last word of a value again.
 class SecretScanner
 {
 public:
@@ -89,31 +105,36 @@ public:
                 continue;
             }
             auto next = at == wordStart ? _bearer(at) : at;
-            if (next == at) {
-                if (const auto ending = _endingAt(at); ending > 0)
-                    next = _valueAfterName(wordStart, at, at + ending, nameStart);
+            qsizetype step = 1;
+            if (const auto ending = next == at ? _endingAt(at) : -1; ending >= 0) {
+                next = _valueAfterName(wordStart, at, at + SecretEndings[ending].size(), nameStart);
+                step = NextEndingWithin()[ending];
             }
             if (next > at) {
                 nameStart = -1;
                 at = wordStart = next;
             } else {
-                ++at;
+                at += step;
             }
         }
         return std::move(_ranges);
     }
 
 private:
+    /// Which ending begins at `at`, or -1.
     qsizetype _endingAt(qsizetype at) const
     {
-        if (!IsInitial(_text[at]))
-            return 0;
+        // Its first two letters rule out most endings at little cost; every ending has more than two.
+        if (at + 1 >= _text.size())
+            return -1;
+        const auto first = _text[at].unicode() | 0x20, second = _text[at + 1].unicode() | 0x20;
         const auto rest = _text.sliced(at);
-        for (const auto ending : SecretEndings) {
-            if (rest.startsWith(ending, Qt::CaseInsensitive))
-                return ending.size();
+        for (qsizetype i = 0; i < qsizetype(std::size(SecretEndings)); ++i) {
+            const auto ending = SecretEndings[i];
+            if (ending[0] == first && ending[1] == second && rest.startsWith(ending, Qt::CaseInsensitive))
+                return i;
         }
-        return 0;
+        return -1;
     }
 
     qsizetype _skipBlanks(qsizetype at) const
@@ -138,7 +159,7 @@ private:
     /// `Bearer key`, where the text quotes a header. Where to go on, or `at`.
     qsizetype _bearer(qsizetype at)
     {
-        if (_text[at].toLower() != 'b' || !_text.sliced(at).startsWith(BearerWord, Qt::CaseInsensitive))
+        if ((_text[at].unicode() | 0x20) != 'b' || !_text.sliced(at).startsWith(BearerWord, Qt::CaseInsensitive))
             return at;
         const auto keyStart = at + BearerWord.size();
         auto end = keyStart;
@@ -189,15 +210,15 @@ private:
         if (at >= _text.size())
             return none;
         const QChar c = _text[at];
-        // A quoted value may end in the name of another secret, whose value goes on past it, as `pin="x" passwd="y"`
-        // does when the quote is taken for a closing one: it is read again.
+        // A quoted value may end in the name of another secret whose value goes on past it, as `pin="x passwd="y"`
+        // does: its last word is read again.
         if (const auto quoteLevel = _backslashesFrom(at); _isAt(at + quoteLevel, '"')) {
             _maskedEnd = _string(at, quoteLevel);
-            return at + quoteLevel + 1;
+            return _lastWord(at + quoteLevel + 1, _maskedEnd);
         }
         if (c == '\'') {
             _maskedEnd = _singleQuoted(at);
-            return at + 1;
+            return _lastWord(at + 1, _maskedEnd);
         }
         if (c == '[' || c == '{')
             return _nested(at, level);
@@ -223,7 +244,18 @@ private:
             return none;
         _mask(at, end);
         _maskedEnd = end;
-        // It too is read again, for "cvc=Bearer key".
+        // So may a bare one, as "cvc=Bearer key" does.
+        return _lastWord(at, end);
+    }
+
+    /// Where the last run of name characters between `from` and `to` begins, or `from`.
+    qsizetype _lastWord(qsizetype from, qsizetype to) const
+    {
+        auto at = to;
+        while (at > from && !IsNameCharacter(_text[at - 1]))
+            --at;
+        while (at > from && IsNameCharacter(_text[at - 1]))
+            --at;
         return at;
     }
 
@@ -333,9 +365,7 @@ private:
                 if (--depth == 0) {
                     if (place > contentStart)
                         _mask(contentStart, place);
-                    _maskedEnd = place;
-                    // Read again, as a quoted value is.
-                    return contentStart;
+                    return place;
                 }
                 at = place + 2;
             } else {
@@ -346,13 +376,12 @@ private:
             }
         }
         _mask(contentStart, _text.size());
-        _maskedEnd = _text.size();
-        return contentStart;
+        return _text.size();
     }
 
     const QStringView _text;
     std::vector<MaskedRange> _ranges;
-    qsizetype _maskedEnd = 0; // where the last value masked but read again ends
+    qsizetype _maskedEnd = 0; // where the last value masked and read again in part ends
 };
 
 } // namespace
