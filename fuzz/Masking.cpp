@@ -1,7 +1,8 @@
 // The masking of log lines and shown refusals, with secrets planted in the input. A byte 1 stands for a secret that a
 // request carried, written as it is, escaped for JSON once or twice, for a query, a form or XML, as the first byte
-// chooses. A byte 2 stands for a secret that nobody remembered, as the value of a member, field or element of a
-// secret's name. A secret that survives aborts.
+// chooses. A byte 2 stands for a secret that nobody remembered, in one of the forms that name it as a secret: a member,
+// field, attribute or element of a secret's name, a bearer's key. A secret that survives, in the masked text or in its
+// beginning cut anywhere, aborts.
 
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Secrets.h"
@@ -46,7 +47,7 @@ const QString Unremembered = "Zq7Unremembered";
 /// take the place of its name in a text that is no JSON, and nobody could tell which was meant.
 QString Named(int form)
 {
-    switch (form % 5) {
+    switch (form % 12) {
     case 0:
         return R"({"password":")" + Unremembered + R"("})";
     case 1:
@@ -55,8 +56,22 @@ QString Named(int form)
         return "&auth_token=" + Unremembered + '&';
     case 3:
         return "&user[password]=" + Unremembered;
-    default:
+    case 4:
         return "<secret_key>" + Unremembered + "</secret_key>";
+    case 5:
+        return "<psk><!-- -->" + Unremembered + "</psk>";
+    case 6:
+        return R"({"api_key":[")" + Unremembered + R"("]})";
+    case 7:
+        return R"({'client_secret': ')" + Unremembered + "'}";
+    case 8:
+        return " Bearer " + Unremembered + ' ';
+    case 9:
+        return R"({"authentication_tok\u0065n":")" + Unremembered + R"("})";
+    case 10:
+        return R"(<a passwd=")" + Unremembered + R"("/>)";
+    default:
+        return "&data=%7B%22password%22%3A%22" + Unremembered + "%22%7D";
     }
 }
 
@@ -93,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Fuzzing::ExpectNoneOf(everyForm + QStringList{Unremembered}, MaskSecrets(text), "the masked text");
+    Fuzzing::ExpectNoneOf(everyForm + QStringList{Unremembered}, MaskedBeginning(text, form * 4), "its beginning");
     static const Logger log("Masking");
     log.Error("A refusal: {0}", text);
     return 0;

@@ -7,7 +7,7 @@
 namespace Pevra::Sandbox {
 
 Partners::Partners(World& world)
-    : Site(world.AddHost("/", Scheme::Http)), Store(Site.AlsoListen(Scheme::Https) + "/store"),
+    : Site(world.AddHost("/", Scheme::Http)), Store("https://store.porchglow.example/app"),
       _accounts(world.Get<Accounts>()), _devices(world.Get<Devices>())
 {
     world.Api.Route("GET pevra_plus/partners", this, &Partners::_list);
@@ -37,7 +37,7 @@ Json Partners::_describe(Id id, const Standing& standing) const
         partner.update({{"name", "Porchglow"},
                         {"code", "porchglow"},
                         {"authorization_type", "app"},
-                        {"app_uri", {{"windows", "porchglow://home"}}},
+                        {"app_uri", {{"windows", "com.porchglow.app://home"}}},
                         {"store_uri", Json::array({{{"windows", Store}}})}});
         return partner;
     }

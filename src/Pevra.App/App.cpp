@@ -143,7 +143,7 @@ Task<> App::_onSuspending([[maybe_unused]] PowerEvents::Deferral deferral)
 Task<> App::_onUnhandledException(QString message)
 {
     if (co_await NetworkInformation::HasInternetAccess())
-        co_await MessageDialog{MaskSecrets(message), "Unknown error"}.Show();
+        co_await MessageDialog{MaskedBeginning(message), "Unknown error"}.Show();
     else
         co_await MessageDialog{"Please check your internet connection and try again.", "Network error"}.Show();
 }

@@ -10,8 +10,6 @@
 
 #include <iostream>
 
-#include <sys/stat.h>
-
 using namespace Pevra;
 
 namespace {
@@ -38,8 +36,6 @@ int Run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    // Whatever this process writes, the libraries' files included, is for the user alone.
-    umask(S_IRWXG | S_IRWXO);
     // Before the application exists, which needs a display.
     if (const auto information = Activation::InformationAskedFor(QStringList(argv + 1, argv + argc))) {
         std::cout << information->toStdString() << '\n';

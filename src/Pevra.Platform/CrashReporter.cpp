@@ -35,7 +35,7 @@ void Record(const QString& kind, const QString& text)
     const auto time = Clock::Current().Now().toUTC().toString(Qt::ISODate);
     // It names the user and what they did.
     if (QFile file(client.Path); file.open(QFile::Append) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        file.write(Format("{0} {1} {2}\n", time, kind, MaskSecrets(text)).toUtf8());
+        file.write(Format("{0} {1} {2}\n", time, kind, MaskedBeginning(text)).toUtf8());
 }
 
 QString StackTrace()

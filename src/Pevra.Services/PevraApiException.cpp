@@ -35,7 +35,7 @@ QString MessageIn(const Json& model)
 } // namespace
 
 PevraApiException::PevraApiException(const QString& message, std::optional<Json> model)
-    : Exception(MaskSecrets(message)), _unmasked(message), _model(std::move(model))
+    : Exception(MaskedBeginning(message)), _unmasked(message), _model(std::move(model))
 {}
 
 bool PevraApiException::Says(const QString& message) const

@@ -19,7 +19,7 @@ Json PevraServiceBase::Parse(const QString& text, Json::value_t kind, const QStr
 {
     auto value = ParseJson(text);
     if (!value || value->type() != kind)
-        throw Exception(complaint + MaskSecrets(text));
+        throw Exception(complaint + MaskedBeginning(text));
     return std::move(*value);
 }
 

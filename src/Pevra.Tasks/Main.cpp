@@ -11,8 +11,6 @@
 
 #include <iostream>
 
-#include <sys/stat.h>
-
 using namespace Pevra;
 
 namespace {
@@ -64,8 +62,6 @@ int RunHost(SingleInstance& instance, const QStringList& ownArguments)
 
 int main(int argc, char** argv)
 {
-    // Whatever this process writes, the libraries' files included, is for the user alone.
-    umask(S_IRWXG | S_IRWXO);
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(DeviceInformation::AppVersion());
     QCommandLineParser parser;

@@ -36,7 +36,8 @@ void Logger::_write(Level level, const QString& message, const std::exception* e
 {
     constexpr std::array levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     const auto line = error ? message + ": " + MessageOf(*error) : message;
-    _logger->log(levels[qToUnderlying(level)], "{}", MaskSecrets(line).toStdString());
+    // A line may quote a whole answer: its beginning says enough, and masking it all would hold the thread.
+    _logger->log(levels[qToUnderlying(level)], "{}", MaskedBeginning(line).toStdString());
 }
 
 void LogOutput::AddErrorFile(const QString& path)

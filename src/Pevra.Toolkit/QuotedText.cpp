@@ -229,25 +229,54 @@ Ranges InText(QStringView text, const Reader& reader, const Ranges& inReading)
     return ranges;
 }
 
-/// Where the values stand in `reading`, sorted by their beginning.
-Ranges Found(const QString& reading, const QStringList& values)
+/// How much of `value` the text's end holds: the longest end of the text that begins the value, short of all of it.
+/// One pass over as much of the text as the value is long.
+qsizetype CutOffPart(QStringView text, const QString& value)
+{
+    // The failure function of the value's prefixes, as a string search by automaton has it.
+    std::vector<qsizetype> failure(value.size(), 0);
+    for (qsizetype i = 1, matched = 0; i < value.size(); ++i) {
+        while (matched > 0 && value[i] != value[matched])
+            matched = failure[matched - 1];
+        if (value[i] == value[matched])
+            ++matched;
+        failure[i] = matched;
+    }
+    qsizetype matched = 0;
+    for (auto at = std::max<qsizetype>(0, text.size() - value.size() + 1); at < text.size(); ++at) {
+        while (matched > 0 && text[at] != value[matched])
+            matched = failure[matched - 1];
+        if (text[at] == value[matched])
+            ++matched;
+    }
+    return matched;
+}
+
+/// Where the values stand in `reading`, sorted by their beginning; with `isCut`, also the part of one that its end
+/// cuts off.
+Ranges Found(QStringView reading, const QStringList& values, bool isCut)
 {
     Ranges found;
     for (const auto& value : values) {
         for (auto at = reading.indexOf(value); at >= 0; at = reading.indexOf(value, at + value.size()))
             found.emplace_back(at, at + value.size());
+        if (const auto part = isCut ? CutOffPart(reading, value) : 0; part > 0)
+            found.emplace_back(reading.size() - part, reading.size());
     }
     std::ranges::sort(found);
     return found;
 }
 
-/// The values' ranges in the text read by each reader in turn, as ranges of `text`.
-Ranges FoundThrough(QStringView text, std::initializer_list<Reader> readers, const QStringList& values)
+/// The ranges that `find` gives in the text read by each reader in turn, as ranges of `text`.
+template <typename Find>
+Ranges FoundThrough(QStringView text, std::initializer_list<Reader> readers, const Find& find)
 {
     std::vector<QString> readings{text.toString()};
     for (const auto& reader : readers)
         readings.push_back(ReadingOf(readings.back(), reader));
-    auto ranges = Found(readings.back(), values);
+    auto ranges = find(readings.back());
+    std::erase_if(ranges, [](const auto& range) { return range.first >= range.second; });
+    std::ranges::sort(ranges);
     for (auto i = readers.size(); i > 0 && !ranges.empty(); --i) {
         ranges = InText(readings[i - 1], readers.begin()[i - 1], ranges);
         std::ranges::sort(ranges);
@@ -269,7 +298,7 @@ QString JsonEscaped(QString text)
 
 } // namespace
 
-std::vector<std::pair<qsizetype, qsizetype>> QuotedRanges(QStringView text, const QStringList& values)
+TextRanges QuotedRanges(QStringView text, const QStringList& values, bool isCut)
 {
     QStringList wanted;
     for (auto value : values) {
@@ -292,25 +321,11 @@ std::vector<std::pair<qsizetype, qsizetype>> QuotedRanges(QStringView text, cons
                 << QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(' ', '+') << value.toHtmlEscaped();
     }
     escaped.removeDuplicates();
+    const auto findEscaped = [&escaped, isCut](QStringView reading) { return Found(reading, escaped, isCut); };
     const bool hasLines = text.contains('\r') || text.contains('\n');
-    Ranges ranges = hasLines ? FoundThrough(text, {Lines}, escaped) : Found(text.toString(), escaped);
-    const auto add = [&](std::initializer_list<Reader> readers) {
-        std::ranges::move(FoundThrough(text, readers, wanted), std::back_inserter(ranges));
-    };
-    const bool hasEntities = text.contains('&') && text.contains(';');
-    if (HasOtherJsonEscapes(text)) {
-        add({Json});
-        if (HasOtherJsonEscapes(ReadingOf(text, Json)))
-            add({Json, Json});
-        if (hasEntities)
-            add({Json, Html});
-    }
-    if (text.contains('%'))
-        add({Percents});
-    if (text.contains('+') || text.contains('%'))
-        add({Forms});
-    if (hasEntities)
-        add({Html});
+    Ranges ranges = hasLines ? FoundThrough(text, {Lines}, findEscaped) : findEscaped(text);
+    std::ranges::move(InReadings(text, [&wanted, isCut](QStringView reading) { return Found(reading, wanted, isCut); }),
+                      std::back_inserter(ranges));
 
     std::ranges::sort(ranges);
     Ranges merged;
@@ -321,6 +336,33 @@ std::vector<std::pair<qsizetype, qsizetype>> QuotedRanges(QStringView text, cons
             merged.push_back(range);
     }
     return merged;
+}
+
+TextRanges InReadings(QStringView text, const std::function<TextRanges(QStringView)>& find)
+{
+    Ranges ranges;
+    const auto add = [&](std::initializer_list<Reader> readers) {
+        std::ranges::move(FoundThrough(text, readers, find), std::back_inserter(ranges));
+    };
+    const bool hasEntities = text.contains('&') && text.contains(';');
+    if (HasOtherJsonEscapes(text)) {
+        add({Json});
+        if (HasOtherJsonEscapes(ReadingOf(text, Json)))
+            add({Json, Json});
+        if (hasEntities)
+            add({Json, Html});
+    }
+    if (text.contains('%')) {
+        add({Percents});
+        if (HasOtherJsonEscapes(ReadingOf(text, Percents)))
+            add({Percents, Json});
+    }
+    if (text.contains('+') || text.contains('%'))
+        add({Forms});
+    if (hasEntities)
+        add({Html});
+    std::ranges::sort(ranges);
+    return ranges;
 }
 
 } // namespace Pevra

@@ -68,6 +68,11 @@ TEST_F(BillingServiceTest, ARefusalTakesItsMessageFromTheErrorOrTheFirstMember)
     }
     EXPECT_EQ(LastSent(Cloud.Billing),
               "POST /store/api/credit_cards credit_card[stripe_token_id]=tok&credit_card[user_id]=1001");
+
+    // The payment token is a secret, also where a refusal quotes it.
+    Cloud.Billing.Once("*", Answer::Text(R"({"error":"No such token: tok_Echoed4711"})", 402));
+    EXPECT_EQ(FailureOf(Get<ICardTokenizationService>()->Add("tok_Echoed4711")), "No such token: ***");
+    EXPECT_FALSE(Log.Contains("tok_Echoed4711"));
 }
 
 TEST_F(BillingServiceTest, TheStatusOffersUnbilledDevicesFirstAndDropsThoseThatAreGone)

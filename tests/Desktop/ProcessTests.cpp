@@ -15,6 +15,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 namespace Pevra::Testing {
 namespace {
 
@@ -116,6 +118,18 @@ TEST_F(ProcessTest, WithTheApplicationClosedAClickOnTheToastLeadsToTheCall)
     EXPECT_EQ(Cloud.Api.Count(Recording), 0);
 }
 
+/// The file-creation mask of the program that holds the lock, as the system reports it.
+QString MaskOf(const QString& program)
+{
+    qint64 process = 0;
+    if (!QLockFile(AppFolders::Runtime() + '/' + program + ".lock").getLockInfo(&process, nullptr, nullptr))
+        return "not running";
+    QFile status(Format("/proc/{0}/status", process));
+    status.open(QFile::ReadOnly);
+    static const QRegularExpression mask(R"(Umask:\s*(\d+))");
+    return mask.match(status.readAll()).captured(1);
+}
+
 TEST_F(ProcessTest, WhatTheProgramsAndTheCallEngineWriteIsTheUsersAlone)
 {
     const auto data = Home.filePath("data/pevra");
@@ -123,8 +137,14 @@ TEST_F(ProcessTest, WhatTheProgramsAndTheCallEngineWriteIsTheUsersAlone)
                 QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                                 QFile::ExeOther));
     auto& doorbell = StartDoorbell(Cloud);
+    // As most desktops have it. The programs started from the application, a browser among them, keep it.
+    const auto before = umask(S_IWGRP | S_IWOTH);
     ChildProcess application(Executable);
+    umask(before);
     ASSERT_TRUE(application.Prints("Push Notifications set up...")) << application.Output().toStdString();
+    ASSERT_TRUE(Eventually([this] { return Listeners() == 2; }));
+    EXPECT_EQ(MaskOf("pevra"), "0022");
+    EXPECT_EQ(MaskOf("pevra-tasks"), "0022");
     Cloud.Get<Events>().Raise(EventKind::Press);
     ASSERT_TRUE(Eventually([&] { return doorbell.IsInCall(); }));
     EndApplication();

@@ -1,6 +1,7 @@
 #include "Pevra.Platform/Deployment.h"
 #include "Pevra.Services/JsonReaders.h"
 #include "Pevra.Services/SignedInServiceBase.h"
+#include "Pevra.Toolkit/Secrets.h"
 #include "Support/CloudTest.h"
 
 #include <QElapsedTimer>
@@ -144,8 +145,11 @@ TEST_F(RequestPipelineTest, AnAnswerOfTheWrongKindIsAPlainFailure)
 {
     for (const QByteArray body : {"", "[]", R"({"a":)"})
         EXPECT_EQ(FailureOf(Probe->RequestObject(AnsweredWith(body))), "Unable to parse JSON object: " + body);
-    for (const auto& body : {QByteArray("{}"), QByteArray(50'000, '[') + QByteArray(50'000, ']')})
-        EXPECT_TRUE(FailureOf(Probe->RequestArray(AnsweredWith(body))) == "Unable to parse JSON array: " + body);
+    EXPECT_EQ(FailureOf(Probe->RequestArray(AnsweredWith("{}"))), "Unable to parse JSON array: {}");
+    // A long answer is quoted in part.
+    const auto deep = QByteArray(50'000, '[') + QByteArray(50'000, ']');
+    EXPECT_TRUE(FailureOf(Probe->RequestArray(AnsweredWith(deep))) ==
+                "Unable to parse JSON array: " + deep.left(QuotedLength) + "… (100000 characters in all)");
 }
 
 TEST_F(RequestPipelineTest, MediaIsEveryByteWithItsType)

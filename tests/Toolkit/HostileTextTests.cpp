@@ -1,4 +1,5 @@
 #include "Pevra.Toolkit/Json.h"
+#include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Secrets.h"
 #include "Support/PevraTest.h"
 
@@ -77,6 +78,31 @@ TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
         {R"({"a":"{\"b\":\"{\\\"token\\\":\\\"x\\\\\\\"y\\\"}\"}"})",
          R"({"a":"{\"b\":\"{\\\"token\\\":\\\"***\\\"}\"}"})"},
         {R"({"a":"{\"password\":\"cut)", R"({"a":"{\"password\":\"***)"},
+        // The payment token's field, and names that secrets go by elsewhere.
+        {"credit_card[stripe_token_id]=tok_1A&credit_card[user_id]=5",
+         "credit_card[stripe_token_id]=***&credit_card[user_id]=5"},
+        {R"({"api_key":"k","client_secret":"s","passwd":"p","psk":"w","id":1})",
+         R"({"api_key":"***","client_secret":"***","passwd":"***","psk":"***","id":1})"},
+        // An element's text to its closing tag, whatever stands before it.
+        {"<password><!---->S</password>", "<password>***</password>"},
+        {"<password><?x y?>S</password><b>c</b>", "<password>***</password><b>c</b>"},
+        {"<psk><b>S</b>T</psk>", "<psk>***</psk>"},
+        {"<psk><psk>S</psk>T</psk>", "<psk>***</psk>"},
+        {"<password><![CDATA[</password>]]>S</password>", "<password>***</password>"},
+        {"<password><b>S", "<password>***"},
+        // Forms of other notations, and values that are not single strings.
+        {R"({"e":"sent Bearer ab.c-d_e~f+g/h= to x"})", R"({"e":"sent Bearer *** to x"})"},
+        {R"({"e":"header X-Auth-Token: abc123 refused"})", R"({"e":"header X-Auth-Token: *** refused"})"},
+        {R"({"authentication_tok\u0065n":"S","b":"c"})", R"({"authentication_tok\u0065n":"***","b":"c"})"},
+        {"password = v and", "password = *** and"},
+        {"cvc=Bearer abc1 x", "cvc=*** *** x"},
+        {"{'password': 'v\\'w', 'a': 1}", "{'password': '***', 'a': 1}"},
+        {R"({"token":["a","b]"],"c":1,"password":{"d":{"e":"}"}},"f":2})",
+         R"({"token":***,"c":1,"password":***,"f":2})"},
+        {R"({"a":"{\"token\":[\"x]\"],\"c\":1}"})", R"({"a":"{\"token\":***,\"c\":1}"})"},
+        {R"(<wifi password="v w" ssid="n"/>)", R"(<wifi password="***" ssid="n"/>)"},
+        {R"({"xml":"<a password=\"v w\"/>"})", R"({"xml":"<a password=\"***\"/>"})"},
+        {"data=%7B%22password%22%3A%22S%20T%22%7D", "data=%7B%22password%22%3A%22***%22%7D"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
@@ -107,9 +133,31 @@ TEST_F(HostileTextTest, ARememberedSecretIsMaskedWhereverAndHoweverItIsQuoted)
         {R"({"e":"Bearer tok\/abc+def== refused"})", R"({"e":"Bearer *** refused"})"},
         {"Password one,two \"\r\n3\" is too common", "Password *** is too common"},
         {R"({"e":"p\u0026amp;ss\/w\u00f6rd&#39;&lt;x&gt;"})", R"({"e":"***"})"},
+        // Where a secret's name ends its value too early, the remembered value is masked whole.
+        {R"({"password":"one,two "3""})", R"({"password":"***"})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
+}
+
+TEST_F(HostileTextTest, AHugeLineIsLoggedInPartAndTheSecretThatTheCutDividesIsMaskedWhole)
+{
+    RememberSecret("cut-secret-4711");
+    const auto before = QString("x").repeated(QuotedLength - 6);
+    const QString cases[] = {
+        before + "cut-secret-4711 and the rest",
+        // Broken over more lines, or more escaped line breaks, than a margin past the cut could take in.
+        before + "cut-" + QString("\r\n").repeated(100'000) + "secret-4711",
+        before + "cut-" + QString(R"(\u000a)").repeated(100'000) + "secret-4711",
+    };
+    for (const auto& text : cases) {
+        Logger("Answer").Info("{0}", text.repeated(4));
+        const auto line = Log.Lines().last();
+        EXPECT_LT(line.size(), QuotedLength + 100);
+        EXPECT_TRUE(line.contains(before.left(1000)));
+        EXPECT_FALSE(line.contains("cut-")) << line.right(60).toStdString();
+        EXPECT_TRUE(line.endsWith(Format("… ({0} characters in all)", text.size() * 4)));
+    }
 }
 
 TEST_F(HostileTextTest, MaskingTakesTimeProportionalToTheText)
