@@ -354,6 +354,19 @@ TEST_F(AccessibilityTest, AMenuOverANarrowPageKeepsTheKeyboardUntilEscapeAndNarr
     EXPECT_TRUE(SeesNo("Close menu")) << "Its tooltip stays";
 }
 
+TEST_F(AccessibilityTest, ACornerOfADrawnZoneSaysWhereTheArrowKeysMoveIt)
+{
+    OpenDrawnZones();
+    ExpectExposed({{"Corner 8", "push button", {"enabled"}, {}, "80% across, 60% down"}});
+    for (int presses = 0; presses < 40 && Focused().Name != "Corner 8"; ++presses)
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Up);
+    ExpectExposed({{"Corner 8", "push button", {"focused"}, {}, "70% across, 59% down"},
+                   {"Porch", "push button", {}, {}, "40% across, 40% down"}});
+}
+
 TEST_F(AccessibilityTest, APressIsHeardAnsweredMutedAndHungUpByTheKeyboardAlone)
 {
     const AccessibleTree::Events events;
