@@ -388,23 +388,23 @@ TEST_F(AccessibilityTest, APressIsHeardAnsweredMutedAndHungUpByTheKeyboardAlone)
     ExpectExposed({{"Microphone", "check box", {"focused", "!checked"}}});
     EXPECT_FALSE(CallEngine->IsMicOn);
 
-    const auto heard = [&](const QString& kind, int detail, const QString& name) {
-        return Eventually([&] {
-            return std::ranges::any_of(events.Heard(), [&](const AccessibleTree::Events::Event& event) {
-                return event.Kind == kind && event.Detail == detail && event.Name == name;
-            });
-        });
+    const auto heard = [&](const QString& kind, int detail, const QString& name) -> testing::AssertionResult {
+        std::vector<AccessibleTree::Events::Event> all;
+        const auto isHeard = [&](const AccessibleTree::Events::Event& event) {
+            return event.Kind == kind && event.Detail == detail && event.Name == name;
+        };
+        if (Eventually([&] { return all = events.Heard(), std::ranges::any_of(all, isHeard); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "Only heard " << testing::PrintToString(all);
     };
     EXPECT_TRUE(heard("StateChanged:focused", 1, "Answer"));
+    EXPECT_TRUE(heard("StateChanged:focused", 1, "Hang up"));
     EXPECT_TRUE(heard("StateChanged:checked", 1, "Microphone"));
     EXPECT_TRUE(heard("StateChanged:checked", 0, "Microphone"));
-    EXPECT_TRUE(heard("StateChanged:focused", 1, "Hang up"));
-    testing::Message all;
-    for (const auto& event : events.Heard())
-        all << testing::PrintToString(event) << '\n';
-    SCOPED_TRACE(all);
 
-    ASSERT_TRUE(TabTo("Hang up"));
+    for (int presses = 0; presses < 3; ++presses)
+        Press(Qt::Key_Tab);
+    ExpectExposed({{"Hang up", "push button", {"focused"}}});
     Press(Qt::Key_Return);
     EXPECT_TRUE(Reaches(Pages::MainPage));
     EXPECT_FALSE(CallEngine->IsInCall());
