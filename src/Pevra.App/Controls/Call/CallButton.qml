@@ -37,11 +37,11 @@ CommandButton {
             // Around the light ring, so that it shows over a light picture too.
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: -6
+                anchors.margins: -7
                 radius: width / 2
                 visible: button.visualFocus
                 color: "transparent"
-                border.width: 1
+                border.width: 2
                 border.color: Theme.stage
             }
 
