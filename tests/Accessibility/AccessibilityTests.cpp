@@ -1,4 +1,6 @@
+#include "CallSupport/ScriptedLinphone.h"
 #include "Pevra.Contracts/IActivator.h"
+#include "Pevra.Contracts/IIncomingDingAgent.h"
 #include "Pevra.Contracts/IPevraDeviceService.h"
 #include "Pevra.Models/SetupAttempt.h"
 #include "Pevra.Toolkit/Collections.h"
@@ -6,6 +8,7 @@
 #include "ScreenSupport/ScreenTest.h"
 #include "sandbox/Billing/Subscriptions.h"
 #include "sandbox/Devices/Devices.h"
+#include "sandbox/Events/Events.h"
 #include "sandbox/Maps/GeoClue.h"
 #include "sandbox/Network/NetworkManager.h"
 
@@ -43,6 +46,55 @@ struct Control
     }
 };
 
+/// The node that has the keyboard: the last that is focused, since the scopes around it say that they are focused too.
+Node Focused()
+{
+    const auto nodes = AccessibleTree::Read();
+    const auto focused = std::ranges::find_if(nodes.rbegin(), nodes.rend(),
+                                              [](const Node& node) { return node.States.contains("focused"); });
+    return focused == nodes.rend() ? Node{.Name = "(nothing)"} : *focused;
+}
+
+QQuickItem* FocusedItem()
+{
+    return Window()->activeFocusItem();
+}
+
+/// Tabs on until the keyboard reaches the control that the condition picks.
+testing::AssertionResult TabTo(const std::function<bool(QQuickItem*)>& isThere)
+{
+    for (int presses = 0; presses < 40; ++presses) {
+        if (isThere(FocusedItem()))
+            return testing::AssertionSuccess();
+        Press(Qt::Key_Tab);
+    }
+    return testing::AssertionFailure() << "Tab does not reach it";
+}
+
+testing::AssertionResult TabTo(const QString& name)
+{
+    return TabTo([&](QQuickItem* item) { return item->property("text") == name; });
+}
+
+/// How many pixels of its focus ring the control shows: the keyboard's mark, drawn around it.
+int RingPixelsOf(const QQuickItem* control)
+{
+    const auto rings = control->findChildren<QQuickItem*>();
+    const auto ring = std::ranges::find_if(
+        rings, [](const QQuickItem* item) { return QString(item->metaObject()->className()).startsWith("FocusRing"); });
+    if (ring == rings.end())
+        return 0;
+    const auto colour = (*ring)->property("border").value<QObject*>()->property("color").value<QColor>().rgb();
+    const auto picture = Window()->grabWindow();
+    const auto area = control->mapRectToScene(control->boundingRect()).adjusted(-6, -6, 6, 6).toAlignedRect();
+    int pixels = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(picture.height() - 1, area.bottom()); ++y) {
+        for (int x = std::max(0, area.left()); x <= std::min(picture.width() - 1, area.right()); ++x)
+            pixels += picture.pixel(x, y) == colour;
+    }
+    return pixels;
+}
+
 class AccessibilityTest : public ScreenTest
 {
 protected:
@@ -64,6 +116,30 @@ protected:
         LaunchSignedIn();
         Open(page, std::make_shared<SetupAttempt>(SetupAttempt{.SetupType = SetupType::Doorbell, .Name = "Porch"}));
     }
+
+    /// The side gate's editor, with one zone of eight corners, each a tenth further across, up and down in turn.
+    void OpenDrawnZones()
+    {
+        auto& porch = Cloud.Get<Sandbox::Devices>().Get(DemoDevice::SideGate).Settings["motion_zones"]["zone1"];
+        porch = {{"name", "Porch"}, {"state", "1"}};
+        for (int corner = 1; corner <= 8; ++corner)
+            porch[Format("vertex{0}", corner).toStdString()] = {{"x", 0.1 * corner}, {"y", corner % 2 ? 0.2 : 0.6}};
+        Time.Freeze();
+        Cloud.Api.Always("POST porchlets/{id}/vod", Answer::Text("{}"));
+        OpenFor(DemoDevice::SideGate, Pages::MotionZones2Page);
+    }
+
+    /// Signed in, with the front door ringing over a scripted call engine.
+    void Ring()
+    {
+        Cloud.Get<Sandbox::Events>().Endpoints = {{"sip:bell@door.example:15063"}};
+        Overrides.push_back(CallEngine->Binding());
+        LaunchSignedIn();
+        Spawn(Get<IIncomingDingAgent>()->Handle(Cloud.Get<Sandbox::Events>().Raise(Sandbox::EventKind::Press).Id));
+        ASSERT_TRUE(Reaches(Pages::DingSessionPage));
+    }
+
+    std::shared_ptr<ScriptedLinphone> CallEngine = std::make_shared<ScriptedLinphone>();
 
     /// Waits until the tree holds every control as it must; a failure names what the tree holds instead.
     void ExpectExposed(const std::vector<Control>& controls)
@@ -145,24 +221,25 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          },
          {{"Top flashing", "push button", {"selected"}}, {"Right flashing", "push button", {"!selected"}}}},
         {"the drawn zones",
-         [this] {
-             auto& porch = Cloud.Get<Sandbox::Devices>().Get(DemoDevice::SideGate).Settings["motion_zones"]["zone1"];
-             porch = {{"name", "Porch"}, {"state", "1"}};
-             for (int corner = 1; corner <= 8; ++corner)
-                 porch[Format("vertex{0}", corner).toStdString()] = {{"x", 0.1 * corner},
-                                                                     {"y", corner % 2 ? 0.2 : 0.6}};
-             Time.Freeze();
-             Cloud.Api.Always("POST porchlets/{id}/vod", Answer::Text("{}"));
-             OpenFor(DemoDevice::SideGate, Pages::MotionZones2Page);
-         },
+         [this] { OpenDrawnZones(); },
          {{"Porch", "radio button", {"enabled", "checked"}},
           {"Zone 2", "radio button", {"enabled", "!checked"}},
-          {"Porch", "push button", {"enabled", "focusable"}},
-          {"Corner 8", "push button", {"enabled", "focusable"}},
+          {"Porch", "push button", {"enabled", "focusable"}, {}, "45% across, 40% down"},
+          {"Corner 1", "push button", {"enabled", "focusable"}, {}, "10% across, 20% down"},
+          {"Corner 8", "push button", {"enabled", "focusable"}, {}, "80% across, 60% down"},
           {"Name", "text", {"enabled"}, "Porch"},
           {"Active", "check box", {"enabled", "checked"}},
           {"Clear zone", "push button", {"enabled"}},
           {"Save", "push button", {"enabled"}}}},
+        {"the drawn zones, once saved",
+         [this] {
+             OpenDrawnZones();
+             ExpectExposed({{"Save", "push button", {"enabled"}}});
+             QMetaObject::invokeMethod(Find("WebView"), "invoke", Q_ARG(QVariant, "save"), Q_ARG(QVariant, {}));
+             ASSERT_TRUE(Sees("push the front button"));
+             Press(Qt::Key_Return);
+         },
+         {{"", "alert", {}}, {"Your zones are saved.", "label", {}}}},
         {"the networks that a new device sees",
          [this] {
              LaunchSignedIn();
@@ -203,6 +280,14 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
           {"Connect Pevra to Harbor Alarm?", "heading", {}},
           {"Allow", "link", {"enabled"}},
           {"Deny", "link", {"enabled"}}}},
+        // Last: the doorbell goes on ringing.
+        {"a press",
+         [this] { Ring(); },
+         {{"Front Door: Someone is at the door", "panel", {}},
+          {"Microphone", "check box", {"!enabled", "!checked"}},
+          {"Speaker", "check box", {"enabled", "!checked"}},
+          {"Zoom", "check box", {"enabled", "!checked"}},
+          {"Answer", "push button", {"focused"}}}},
     };
     for (const auto& [page, visit, controls] : pages) {
         SCOPED_TRACE(page);
@@ -211,6 +296,118 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         Screenshot(QString(page).replace(' ', '-').remove(QRegularExpression("[^-a-z]")));
         Quit();
     }
+}
+
+TEST_F(AccessibilityTest, TheArrowKeysMoveAFocusThatShowsThroughTheActivityList)
+{
+    LaunchSignedIn();
+    const auto isEntry = [](QQuickItem* item) { return item->property("entry").isValid(); };
+    ASSERT_TRUE(TabTo(isEntry));
+    for (const bool selecting : {false, true}) {
+        SCOPED_TRACE(selecting ? "selecting" : "playing");
+        if (selecting) {
+            ASSERT_TRUE(TabTo("Select"));
+            Press(Qt::Key_Return);
+            ASSERT_TRUE(TabTo(isEntry));
+        }
+        for (const auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            Press(key);
+            const auto* row = FocusedItem();
+            ASSERT_TRUE(isEntry(FocusedItem()));
+            EXPECT_EQ(Focused().Name, row->property("text").toString());
+            EXPECT_GT(RingPixelsOf(row), 100);
+        }
+    }
+    Screenshot("activity-keyboard");
+}
+
+TEST_F(AccessibilityTest, AMenuOverANarrowPageKeepsTheKeyboardUntilEscapeAndNarrowingTakesTheKeyboardOutOfIt)
+{
+    LaunchSignedIn();
+    Resize({360, 640});
+    ASSERT_TRUE(TabTo("Open menu"));
+    Press(Qt::Key_Return);
+    const auto* menu = Find("Menu");
+    QStringList reached;
+    for (int presses = 0; presses < 14; ++presses) {
+        Press(Qt::Key_Tab);
+        const auto* focused = FocusedItem();
+        reached << Focused().Name;
+        ASSERT_TRUE(menu->isAncestorOf(focused) && focused->property("visualFocus").toBool())
+            << "Tab went on from " << reached.join(", ").toStdString() << " to a control under the menu";
+        EXPECT_EQ(reached.back(), focused->property("text").toString());
+    }
+    EXPECT_TRUE(reached.contains("Log out") && reached.contains("Close menu")) << reached.join(", ").toStdString();
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Focused().Name, "Open menu");
+    EXPECT_TRUE(FocusedItem()->property("visualFocus").toBool());
+    EXPECT_TRUE(Eventually([] {
+        return std::ranges::none_of(AccessibleTree::Read(), [](const Node& node) { return node.Name == "Log out"; });
+    })) << "The menu is still open";
+
+    Resize({1280, 800});
+    ASSERT_TRUE(TabTo("Close menu"));
+    Resize({360, 640});
+    EXPECT_FALSE(menu->isAncestorOf(FocusedItem()));
+    EXPECT_NE(Focused().Name, "(nothing)");
+    EXPECT_TRUE(SeesNo("Close menu")) << "Its tooltip stays";
+}
+
+TEST_F(AccessibilityTest, ACornerOfADrawnZoneSaysWhereTheArrowKeysMoveIt)
+{
+    OpenDrawnZones();
+    ExpectExposed({{"Corner 8", "push button", {"enabled"}, {}, "80% across, 60% down"}});
+    for (int presses = 0; presses < 40 && Focused().Name != "Corner 8"; ++presses)
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Up);
+    ExpectExposed({{"Corner 8", "push button", {"focused"}, {}, "70% across, 59% down"},
+                   {"Porch", "push button", {}, {}, "40% across, 40% down"}});
+}
+
+TEST_F(AccessibilityTest, APressIsHeardAnsweredMutedAndHungUpByTheKeyboardAlone)
+{
+    const AccessibleTree::Events events;
+    Ring();
+    ExpectExposed(
+        {{"Front Door: Someone is at the door", "panel", {"focused"}}, {"Answer", "push button", {"focused"}}});
+    EXPECT_GT(RingPixelsOf(Find("Answer")), 100);
+    Screenshot("call-keyboard");
+
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([this] { return CallEngine->IsAccepted && CallEngine->IsMicOn; }));
+    ExpectExposed({{"Hang up", "push button", {"focused"}}, {"Microphone", "check box", {"enabled", "checked"}}});
+    EXPECT_GT(RingPixelsOf(Find("Hang up")), 100);
+
+    for (int presses = 0; presses < 3; ++presses)
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ExpectExposed({{"Microphone", "check box", {"focused", "checked"}}});
+    Press(Qt::Key_Space);
+    ExpectExposed({{"Microphone", "check box", {"focused", "!checked"}}});
+    EXPECT_FALSE(CallEngine->IsMicOn);
+
+    const auto heard = [&](const QString& kind, int detail, const QString& name) -> testing::AssertionResult {
+        std::vector<AccessibleTree::Events::Event> all;
+        const auto isHeard = [&](const AccessibleTree::Events::Event& event) {
+            return event.Kind == kind && event.Detail == detail && event.Name == name;
+        };
+        if (Eventually([&] { return all = events.Heard(), std::ranges::any_of(all, isHeard); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "Only heard " << testing::PrintToString(all);
+    };
+    EXPECT_TRUE(heard("StateChanged:focused", 1, "Answer"));
+    EXPECT_TRUE(heard("StateChanged:focused", 1, "Hang up"));
+    EXPECT_TRUE(heard("StateChanged:checked", 1, "Microphone"));
+    EXPECT_TRUE(heard("StateChanged:checked", 0, "Microphone"));
+
+    for (int presses = 0; presses < 3; ++presses)
+        Press(Qt::Key_Tab);
+    ExpectExposed({{"Hang up", "push button", {"focused"}}});
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_FALSE(CallEngine->IsInCall());
 }
 
 } // namespace

@@ -123,6 +123,28 @@ TEST_F(DrawnZoneTest, StoredZonesAreEditedByKeyboardAndTheirNamesStayText)
     EXPECT_TRUE(Eventually([] { return !Find("WebSurface")->hasActiveFocus(); })) << "The page traps the keyboard";
 }
 
+TEST_F(DrawnZoneTest, TheKeyboardSavesAndOnlyTheDialogOverThePageShowsWhereItIs)
+{
+    OpenEditor();
+    ZonePage::Click("#add");
+    const auto onSave = [] { return ZonePage::Read("document.activeElement.id") == "save"; };
+    for (int presses = 0; presses < 20 && !onSave(); ++presses)
+        Press(Qt::Key_Tab);
+    ASSERT_TRUE(onSave());
+    const auto outline = [] { return ZonePage::Read("getComputedStyle(document.activeElement).outlineStyle"); };
+    EXPECT_NE(outline(), "none");
+
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Sees("push the front button"));
+    EXPECT_TRUE(Find("Continue")->property("visualFocus").toBool());
+    EXPECT_TRUE(ZonePage::Shows("getComputedStyle(document.activeElement).outlineStyle === 'none'"))
+        << "The page's Save still shows the focus";
+
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(ZonePage::Shows("document.body.innerText.includes('Your zones are saved')"));
+    EXPECT_NE(outline(), "none");
+}
+
 TEST_F(DrawnZoneTest, TheViewThatCanNotifyStaysOnTheZonePage)
 {
     OpenEditor();

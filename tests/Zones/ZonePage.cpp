@@ -10,8 +10,22 @@ namespace Pevra::Testing {
 
 namespace {
 
+QQuickItem* SurfaceUnder(QQuickItem* item)
+{
+    if (item->objectName() == "WebSurface")
+        return item;
+    for (auto* child : item->childItems()) {
+        if (auto* surface = SurfaceUnder(child))
+            return surface;
+    }
+    return nullptr;
+}
+
+/// Also under a dialog, which hides the rest of the window from Screen.
 QQuickItem* Surface()
 {
+    if (auto* surface = SurfaceUnder(Screen::Window()->contentItem()))
+        return surface;
     return Screen::Find("WebSurface");
 }
 

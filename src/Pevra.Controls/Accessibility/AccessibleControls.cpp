@@ -17,6 +17,9 @@ public:
 
     QAccessible::Role role() const override
     {
+        // Qt Quick's controls put their own role over the one that markup gives them.
+        if (const int named = item()->property("accessibleRole").toInt(); named != QAccessible::NoRole)
+            return QAccessible::Role(named);
         const auto role = QAccessibleQuickItem::role();
         // Qt Quick gives every checkable button the role of a check box, whatever the markup says.
         if (role == QAccessible::CheckBox && item()->property("autoExclusive").toBool())

@@ -13,7 +13,7 @@ void FocusControl::_focusSoon()
 {
     const auto focus = [this] {
         if (auto* item = AssociatedObject(); item && _when)
-            item->forceActiveFocus(Qt::OtherFocusReason);
+            item->forceActiveFocus(_reason);
     };
     QMetaObject::invokeMethod(this, focus, Qt::QueuedConnection);
 }

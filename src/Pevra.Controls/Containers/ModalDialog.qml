@@ -25,8 +25,17 @@ T.Popup {
     background: Sheet { radius: Theme.radiusL }
     T.Overlay.modal: Rectangle { color: Theme.scrim }
 
-    contentItem: ColumnLayout {
-        spacing: 0
+    // The button that its markup gives the focus has it, with its ring, so that Return answers at once.
+    onOpened: {
+        const focused = contentItem.Window.activeFocusItem
+        if (focused && focused !== contentItem && "focusReason" in focused)
+            focused.focusReason = Qt.TabFocusReason
+    }
+
+    // A scope of its own, in which a button can take the focus.
+    contentItem: FocusScope {
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
         focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title || dialog.text
@@ -36,37 +45,44 @@ T.Popup {
             dialog.dismissed()
         }
 
-        FormColumn {
-            id: body
+        ColumnLayout {
+            id: column
 
-            padding: Theme.spaceXL
-            spacing: Theme.spaceM
+            anchors.fill: parent
+            spacing: 0
 
-            Title {
-                visible: text !== ""
-                text: dialog.title
+            FormColumn {
+                id: body
+
+                padding: Theme.spaceXL
+                spacing: Theme.spaceM
+
+                Title {
+                    visible: text !== ""
+                    text: dialog.title
+                }
+
+                BodyText {
+                    visible: text !== ""
+                    text: dialog.text
+                    color: dialog.title === "" ? Theme.text : Theme.textMuted
+                    lineHeight: 1.15
+                }
             }
 
-            BodyText {
-                visible: text !== ""
-                text: dialog.text
-                color: dialog.title === "" ? Theme.text : Theme.textMuted
-                lineHeight: 1.15
+            GridLayout {
+                id: buttonGrid
+
+                readonly property real widthInOneRow: Array.from(children).reduce(
+                    (sum, button) => sum + (button.implicitWidth > 0 ? button.implicitWidth + columnSpacing : 0), 0)
+
+                Layout.margins: Theme.spaceXL
+                Layout.topMargin: 0
+                Layout.fillHeight: false
+                flow: widthInOneRow > dialog.width - 2 * Theme.spaceXL ? GridLayout.TopToBottom : GridLayout.LeftToRight
+                columnSpacing: Theme.spaceS
+                rowSpacing: Theme.spaceS
             }
-        }
-
-        GridLayout {
-            id: buttonGrid
-
-            readonly property real widthInOneRow: Array.from(children).reduce(
-                (sum, button) => sum + (button.implicitWidth > 0 ? button.implicitWidth + columnSpacing : 0), 0)
-
-            Layout.margins: Theme.spaceXL
-            Layout.topMargin: 0
-            Layout.fillHeight: false
-            flow: widthInOneRow > dialog.width - 2 * Theme.spaceXL ? GridLayout.TopToBottom : GridLayout.LeftToRight
-            columnSpacing: Theme.spaceS
-            rowSpacing: Theme.spaceS
         }
     }
 }

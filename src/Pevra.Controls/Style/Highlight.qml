@@ -8,6 +8,8 @@ Rectangle {
 
     required property T.AbstractButton control
     property alias focusGap: ring.gap
+    // Over a dark picture, the ring is drawn in a light colour.
+    property color focusColor: Theme.accentStrong
 
     radius: Theme.radiusM
     color: "transparent"
@@ -23,5 +25,6 @@ Rectangle {
         id: ring
 
         visible: ground.control.visualFocus
+        border.color: ground.focusColor
     }
 }

@@ -20,6 +20,13 @@ const isDrawn = zone => zone.points.length > 0;
 const isActive = zone => Boolean(zone.state) && zone.state !== STATE_OFF;
 const numbered = (text, index) => (text ?? "").replace("{0}", index + 1);
 const nameOf = index => zones[index].name.trim() || numbered(strings.zoneLabel, index);
+// Where a point lies in the picture, in words that a screen reader says as the point moves.
+const placeOf = ({ x, y }) =>
+    (strings.positionLabel ?? "").replace("{0}", Math.round(100 * x)).replace("{1}", Math.round(100 * y));
+const middleOf = points => ({
+    x: (Math.min(...points.map(point => point.x)) + Math.max(...points.map(point => point.x))) / 2,
+    y: (Math.min(...points.map(point => point.y)) + Math.max(...points.map(point => point.y))) / 2,
+});
 
 // What the host calls. Every argument is a text, and none is ever read as markup or script.
 
@@ -52,6 +59,12 @@ function loadLocalStrings(json) {
 function loadTheme(json) {
     for (const [name, value] of Object.entries(JSON.parse(json)))
         document.documentElement.style.setProperty(`--${name}`, value);
+}
+
+// "false" while the host has the keyboard, as when it asks a question over the page: the page then shows no focus.
+// The page itself is not told.
+function setFocused(isFocused) {
+    document.body.classList.toggle("away", isFocused === "false");
 }
 
 function setAspectRatio(ratio) {
@@ -189,6 +202,7 @@ function render() {
         const [shape, tab] = [byId("shapes").children[index], byId("tabs").children[index]];
         shape.setAttribute("points", zone.points.map(({ x, y }) => `${x},${y}`).join(" "));
         shape.setAttribute("aria-label", nameOf(index));
+        shape.setAttribute("aria-description", isDrawn(zone) ? placeOf(middleOf(zone.points)) : "");
         shape.tabIndex = index === selected && isDrawn(zone) ? 0 : -1;
         tab.firstChild.checked = index === selected;
         tab.lastChild.textContent = nameOf(index);
@@ -201,6 +215,7 @@ function render() {
         const corner = byId("corners").children[index];
         Object.assign(corner.style, { left: `${100 * x}%`, top: `${100 * y}%` });
         corner.setAttribute("aria-label", numbered(strings.cornerLabel, index));
+        corner.setAttribute("aria-description", placeOf({ x, y }));
     });
 
     const drawn = isDrawn(current);
@@ -211,9 +226,10 @@ function render() {
     byId("active").disabled = !drawn;
     byId("active").checked = drawn && isActive(current);
     byId("name").placeholder = numbered(strings.zoneLabel, selected);
-    byId("hint").classList.toggle("saved", isSaved);
-    const hint = drawn ? strings.introTextLine2 : showsIntro ? "" : strings.introTextLine1;
-    byId("hint").textContent = (isSaved ? strings.introTextZoneSaved : hint) ?? "";
+    // An alert of its own, so that a screen reader says it when it shows.
+    byId("saved").hidden = !isSaved;
+    byId("hint").hidden = isSaved;
+    byId("hint").textContent = (drawn ? strings.introTextLine2 : showsIntro ? "" : strings.introTextLine1) ?? "";
 }
 
 // Both of the address's flags say that this is a phone: "md" enlarges the corners, "as" leaves the hints out.

@@ -30,8 +30,20 @@ CommandButton {
             opacity: button.dimming
             control: button
             color: button.fill
+            focusColor: Theme.stageText
             border.width: button.rim.a > 0 ? 2 : 0
             border.color: button.rim
+
+            // Around the light ring, so that it shows over a light picture too.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -7
+                radius: width / 2
+                visible: button.visualFocus
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.stage
+            }
 
             Icon {
                 anchors.centerIn: parent

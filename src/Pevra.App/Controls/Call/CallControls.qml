@@ -16,10 +16,14 @@ GridLayout {
 
     component CallSwitch: CallButton {
         property bool isOn
+        // Assistive tools know no toggle button from Qt Quick; a check box says whether it is on, and when it changes.
+        readonly property int accessibleRole: Accessible.CheckBox
 
         fill: isOn ? Theme.stageText : Theme.stageControl
         color: isOn ? Theme.stage : Theme.stageText
         rim: isOn ? Theme.stage : "transparent"
+        Accessible.checkable: true
+        Accessible.checked: isOn
     }
 
     RowLayout {
@@ -49,7 +53,8 @@ GridLayout {
         }
     }
 
-    // Neither takes the focus by itself: a key meant for another page must not open the microphone.
+    // A press gives Answer the focus and Answer gives it to Hang up, each with its ring, so that Return alone answers
+    // and hangs up. A key that was already held down when the page came answers nothing: its repeats are ignored.
     RowLayout {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
         spacing: Theme.spaceXL
@@ -62,6 +67,11 @@ GridLayout {
             glyph: Icons.hangUp
             text: Resources.Text(declines ? "DingSessionPage_Decline" : "DingSessionPage_HangUp")
             command: controls.vm.IsAccepted ? controls.vm.Hangup : controls.vm.Deny
+
+            FocusControl {
+                when: controls.vm.IsAccepted
+                reason: Qt.TabFocusReason
+            }
         }
         CallButton {
             // It fades before it gives up its place, so that a double click cannot land on "Hang up". It fades whole:
@@ -76,6 +86,11 @@ GridLayout {
             glyph: controls.vm.IsOnDemand ? Icons.microphone : Icons.phone
             text: Resources.Text(controls.vm.IsOnDemand ? "DingSessionPage_Talk" : "DingSessionPage_Answer")
             command: controls.vm.Accept
+
+            FocusControl {
+                when: !controls.vm.IsAccepted
+                reason: Qt.TabFocusReason
+            }
 
             Behavior on opacity {
                 NumberAnimation {

@@ -96,7 +96,11 @@ Card {
         function moveFocus(step) {
             currentIndex = Math.max(0, Math.min(count - 1, currentIndex + step))
             positionViewAtIndex(currentIndex, ListView.Contain)
-            currentItem?.forceActiveFocus(Qt.TabFocusReason)
+            if (!currentItem)
+                return
+            // The view has already given the new row the focus as a program would, which draws no ring.
+            currentItem.forceActiveFocus()
+            currentItem.focusReason = Qt.TabFocusReason
         }
 
         objectName: "HistoryList"

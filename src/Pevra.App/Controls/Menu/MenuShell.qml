@@ -19,7 +19,26 @@ FocusScope {
 
     signal navigated()
 
-    onCoveringChanged: (covering ? menu : frame).focus = true
+    // Within the shell, and with the ring when the keyboard brought the change.
+    function _focus(target) {
+        const before = Window.activeFocusItem
+        const byKeyboard = !!before?.visualFocus
+        target.focus = true
+        const after = Window.activeFocusItem
+        if (byKeyboard && after !== before && after && "focusReason" in after)
+            after.focusReason = Qt.TabFocusReason
+    }
+
+    onCoveringChanged: _focus(covering ? menu : frame)
+    // A menu that the window has become too narrow for is gone, and so must be the focus.
+    onDockedChanged: if (!docked && !covering) _focus(frame)
+    // From anywhere: the page under the open menu is out of reach.
+    Keys.onEscapePressed: event => {
+        if (covering)
+            vm.ToggleMenuOpen.Execute()
+        else
+            event.accepted = false
+    }
 
     SidebarMenu {
         id: menu
@@ -30,10 +49,13 @@ FocusScope {
         z: 1
         x: shell.docked ? 0 : Math.round((reveal - 1) * width)
         height: parent.height
-        visible: x > -width
+        // From the moment it opens, so that the keyboard stays in it while it slides in.
+        visible: shell.covering || x > -width
         vm: shell.vm
         compact: shell.docked && !shell.vm.IsMenuOpen
-        Keys.onEscapePressed: if (shell.covering) shell.vm.ToggleMenuOpen.Execute()
+
+        // Over the page, the menu keeps the keyboard as a dialog does.
+        TabFence { enabled: shell.covering }
 
         Behavior on reveal {
             NumberAnimation {

@@ -9,6 +9,14 @@ WebView {
     // The video's width by its height.
     required property real aspectRatio
     property rect picture
+    // The keyboard is in the page.
+    readonly property bool hasKeyboard: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === view)
+                return true
+        }
+        return false
+    }
 
     function _dress() {
         // Style sheets want the opacity last.
@@ -21,6 +29,7 @@ WebView {
         invoke("loadLocalStrings", [JSON.stringify({
             zoneLabel: Resources.Text("MotionZones_Zone"),
             cornerLabel: Resources.Text("MotionZones2_cornerLabel"),
+            positionLabel: Resources.Text("MotionZones2_positionLabel"),
             nameLabel: Resources.Text("MotionZones2_nameLabel"),
             btnAddZone: Resources.Text("MotionZones2_btnAddZone")
         })])
@@ -30,13 +39,20 @@ WebView {
         invoke("setAspectRatio", [String(aspectRatio)])
     }
 
+    // The web engine goes on drawing its focus under a dialog that has the keyboard.
+    function _tellFocus() {
+        invoke("setFocused", [String(hasKeyboard)])
+    }
+
     packaged: true
     color: "transparent"
 
     onLoaded: {
         _dress()
         _tellAspectRatio()
+        _tellFocus()
     }
+    onHasKeyboardChanged: _tellFocus()
     onAspectRatioChanged: Qt.callLater(_tellAspectRatio)
     onNotified: text => {
         const prefix = "picture:"

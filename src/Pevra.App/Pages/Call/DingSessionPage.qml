@@ -8,8 +8,12 @@ PevraPage {
 
     readonly property bool narrow: width < Theme.narrowWidth
     readonly property int margin: narrow ? Theme.spaceL : Theme.spaceXXL
+    readonly property string happening: Resources.Text(vm.IsOnDemand ? "DingSessionPage_LiveView"
+                                                     : vm.IsMotion ? "DingSessionPage_Motion" : "DingSessionPage_Call")
 
     title: vm.DeviceName
+    // Read out as the focus comes to Answer: who is at the door.
+    Accessible.name: Resources.Text("DingSessionPage_Name", vm.DeviceName, happening)
     hasTitleBar: false
     // Under a picture that covers it, drawing the page's own ground would only cost time at every frame.
     color: video.isCovered && !narrow ? "transparent" : Theme.stage
@@ -75,8 +79,7 @@ PevraPage {
                 heading: true
             }
             LineText {
-                text: Resources.Text(vm.IsOnDemand ? "DingSessionPage_LiveView"
-                                   : vm.IsMotion ? "DingSessionPage_Motion" : "DingSessionPage_Call")
+                text: page.happening
                 color: Theme.stageText
             }
         }
