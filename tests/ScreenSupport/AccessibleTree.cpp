@@ -20,6 +20,11 @@ namespace {
 using AccessibleTree::Node;
 
 constexpr auto AccessibleInterface = "org.a11y.atspi.Accessible";
+constexpr auto ListenerName = "accessibility-listener";
+constexpr auto ValueInterface = "org.a11y.atspi.Value";
+constexpr auto EventInterfaces = {"org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Focus"};
+// Until a tool has asked for them, the application tells of no events.
+constexpr auto ListenedEvents = {"object:state-changed", "focus:"};
 constexpr auto RootPath = "/org/a11y/atspi/accessible/root";
 // No tree that a page draws is nearly this deep; a deeper one loops.
 constexpr int DeepestLevel = 60;
@@ -236,12 +241,13 @@ private:
         return value.value<QDBusVariant>().variant().toString();
     }
 
-    /// The connection through which this process answers, not the one through which it asks.
+    /// The connection through which this process answers, not those through which it asks and listens.
     QString _application()
     {
         const auto* bus = _bus.interface();
         for (const auto& name : bus->registeredServiceNames().value()) {
             if (name.startsWith(':') && name != _bus.baseService() &&
+                name != QDBusConnection(ListenerName).baseService() &&
                 bus->servicePid(name).value() == QCoreApplication::applicationPid())
                 return name;
         }
@@ -277,6 +283,12 @@ private:
         return states;
     }
 
+    double _number(const Reference& node, const QString& name)
+    {
+        const auto value = _first(node, "org.freedesktop.DBus.Properties", "Get", {ValueInterface, name});
+        return value.value<QDBusVariant>().variant().toDouble();
+    }
+
     void _walk(const Reference& reference, int level, std::vector<Node>& nodes)
     {
         Node node;
@@ -286,15 +298,31 @@ private:
         node.Name = _property(reference, "Name");
         node.Description = _property(reference, "Description");
         node.Role = RoleNames.value(_first(reference, AccessibleInterface, "GetRole").toInt(), "unknown");
-        node.HasText =
-            _first(reference, AccessibleInterface, "GetInterfaces").toStringList().contains("org.a11y.atspi.Text");
+        const auto interfaces = _first(reference, AccessibleInterface, "GetInterfaces").toStringList();
+        node.HasText = interfaces.contains("org.a11y.atspi.Text");
         if (node.HasText)
             node.Text = _first(reference, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
+        if (interfaces.contains(ValueInterface))
+            node.Value = Node::Range{_number(reference, "MinimumValue"), _number(reference, "MaximumValue"),
+                                     _number(reference, "CurrentValue")};
         nodes.push_back(node);
         for (const auto& child : _children(reference))
             _walk(child, level + 1, nodes);
     }
 
+public:
+    /// What the node is now: its name and its role.
+    std::pair<QString, QString> Describe(const Reference& node)
+    {
+        try {
+            return {_property(node, "Name"),
+                    RoleNames.value(_first(node, AccessibleInterface, "GetRole").toInt(), "unknown")};
+        } catch (const std::runtime_error&) {
+            return {"(gone)", "(gone)"};
+        }
+    }
+
+private:
     QDBusConnection _bus;
 };
 
@@ -307,14 +335,73 @@ QString AccessibilityBus()
     return reply.arguments().value(0).toString();
 }
 
+template <typename Result>
+/// Asks on a thread of its own, while this one answers.
+Result OnItsOwnThread(std::function<Result(Reader&)> ask)
+{
+    auto asking = std::async(std::launch::async, [address = AccessibilityBus(), ask] {
+        Reader reader(address);
+        return ask(reader);
+    });
+    if (!Eventually([&] { return asking.wait_for(0s) == std::future_status::ready; }))
+        throw std::logic_error("The accessibility tree could not be read in time");
+    return asking.get();
+}
+
 } // namespace
 
 std::vector<Node> AccessibleTree::Read()
 {
-    auto walk = std::async(std::launch::async, [address = AccessibilityBus()] { return Reader(address).Walk(); });
-    if (!Eventually([&] { return walk.wait_for(0s) == std::future_status::ready; }))
-        throw std::logic_error("The accessibility tree could not be read in time");
-    return walk.get();
+    return OnItsOwnThread<std::vector<Node>>([](Reader& reader) { return reader.Walk(); });
+}
+
+AccessibleTree::Events::Events() : _bus(QDBusConnection::connectToBus(AccessibilityBus(), ListenerName))
+{
+    for (const auto* interface : EventInterfaces)
+        _bus.connect({}, {}, interface, {}, this, SLOT(_hear(QDBusMessage)));
+    for (const auto* event : ListenedEvents) {
+        auto call = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                                   "org.a11y.atspi.Registry", "RegisterEvent");
+        call.setArguments({QString(event), QStringList(), QString()});
+        _bus.call(call);
+    }
+}
+
+AccessibleTree::Events::~Events()
+{
+    QDBusConnection::disconnectFromBus(ListenerName);
+}
+
+void AccessibleTree::Events::_hear(const QDBusMessage& message)
+{
+    const auto arguments = message.arguments();
+    auto kind = message.member();
+    if (const auto detail = arguments.value(0).toString(); !detail.isEmpty())
+        kind += ':' + detail;
+    _heard.push_back({kind, arguments.value(1).toInt(), message.service(), message.path()});
+}
+
+void AccessibleTree::Events::Forget()
+{
+    _heard.clear();
+}
+
+std::vector<AccessibleTree::Events::Event> AccessibleTree::Events::Heard() const
+{
+    return OnItsOwnThread<std::vector<Event>>([heard = _heard](Reader& reader) {
+        std::vector<Event> events;
+        for (const auto& source : heard) {
+            const auto [name, role] = reader.Describe({source.Service, source.Path});
+            events.push_back({source.Kind, source.Detail, name, role});
+        }
+        return events;
+    });
+}
+
+void AccessibleTree::PrintTo(const Events::Event& event, std::ostream* out)
+{
+    *out << event.Kind.toStdString() << ' ' << event.Detail << " of \"" << event.Name.toStdString() << "\" "
+         << event.Role.toStdString();
 }
 
 void AccessibleTree::PrintTo(const Node& node, std::ostream* out)
@@ -325,6 +412,10 @@ void AccessibleTree::PrintTo(const Node& node, std::ostream* out)
         *out << " described as \"" << node.Description.toStdString() << '"';
     if (node.HasText)
         *out << " with the text \"" << node.Text.toStdString() << '"';
+    if (node.Value)
+        *out << " from " << node.Value->Minimum << " to " << node.Value->Maximum << " at " << node.Value->Current;
 }
 
 } // namespace Pevra::Testing
+
+#include "moc_AccessibleTree.cpp"

@@ -13,6 +13,11 @@ CommandButton {
     // It is an item of a sub-menu.
     property bool nested
 
+    // A page's link is checked while its page shows; a sub-menu's opens and closes.
+    readonly property int accessibleRole: link.HasMenu || link.LaunchExternally ? Accessible.Button : Accessible.RadioButton
+    readonly property bool selected: !!link.IsSelected
+    readonly property bool expandable: !!link.HasMenu
+    readonly property bool expanded: !!link.IsOpen
     readonly property color ink: link.IsSelected ? Theme.accentStrong : Theme.textMuted
     // In the rail, devices of one kind would all look alike.
     readonly property bool showsInitials: compact && !!link.Abbreviation
@@ -23,7 +28,6 @@ CommandButton {
     rightPadding: 11
     text: link.Name
     commandParameter: link
-    Accessible.selected: link.IsSelected
 
     contentItem: RowLayout {
         spacing: Theme.spaceXL - 1
