@@ -10,6 +10,8 @@
 #include "sandbox/Maps/GeoClue.h"
 #include "sandbox/Network/NetworkManager.h"
 
+#include <QTest>
+
 namespace Pevra::Testing {
 namespace {
 
@@ -19,6 +21,14 @@ const bool AssistiveToolsAreOn = qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"
 namespace DemoDevice = Sandbox::DemoDevice;
 using AccessibleTree::Events;
 using AccessibleTree::Node;
+
+/// Keys that carry letters, to whatever has the focus.
+void TypeAhead(const QString& letters)
+{
+    for (const QChar letter : letters)
+        QTest::sendKeyEvent(QTest::Click, Screen::Window(), Qt::Key_unknown, QString(letter), {});
+    Settle();
+}
 
 /// What a control must say of itself. A state that begins with "!" must be absent.
 struct Control
@@ -124,7 +134,7 @@ protected:
                 return found == left.end() || (left.erase(found), false);
             });
         };
-        if (Eventually([&] { return heard = Listener.Heard(), unheard().empty(); }, 10s))
+        if (Eventually([&] { return heard = Listener->Heard(), unheard().empty(); }, 10s))
             return;
         std::ostringstream failure;
         for (const auto& one : unheard())
@@ -135,8 +145,9 @@ protected:
         ADD_FAILURE() << failure.str();
     }
 
-    // Before the application starts: it hears of a listener late.
-    Events Listener;
+    // Only for a page whose events are heard: while a tool listens, the application hands each key to the bus first,
+    // so that keys come late.
+    std::optional<Events> Listener;
 };
 
 TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
@@ -218,6 +229,40 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         {"a device's settings",
          [this] { OpenFor(DemoDevice::FrontDoor, Pages::DeviceSettingsPage); },
          {{"Volume", "slider", {"enabled"}, {}, {}, Node::Range{0, 10}}}},
+        {"the states of a card's address, by the arrows in the open list",
+         [this] {
+             LaunchSignedIn();
+             Open(Pages::CreditCardPage);
+             Type("City", "Salem");
+             Press(Qt::Key_Tab);
+             Press(Qt::Key_Space);
+             Press(Qt::Key_Down);
+             Press(Qt::Key_Down);
+         },
+         {{"AK", "list item", {"focused"}}},
+         {{"StateChanged:focused", "AL", "list item"}, {"StateChanged:focused", "AK", "list item"}}},
+        {"the states of a card's address, typed in the open list",
+         [this] {
+             LaunchSignedIn();
+             Open(Pages::CreditCardPage);
+             Type("City", "Salem");
+             Press(Qt::Key_Tab);
+             // Away from the list, which would highlight what the pointer rests on.
+             QTest::mouseMove(Screen::Window(), {1, 1});
+             Press(Qt::Key_Space);
+             TypeAhead("Or");
+         },
+         {{"OR", "list item", {"focused"}}},
+         {{"StateChanged:focused", "OR", "list item"}}},
+        {"the states of a card's address, as the list is closed",
+         [this] {
+             LaunchSignedIn();
+             Open(Pages::CreditCardPage);
+             Type("City", "Salem");
+             Press(Qt::Key_Tab);
+             TypeAhead("Or");
+         },
+         {{"State", "combo box", {"focused"}, {}, "OR"}}},
         {"a shared device's settings",
          [this] { OpenFor(DemoDevice::NeighboursPorch, Pages::DeviceSettingsPage); },
          {{"Location", "push button", {"!enabled"}}}},
@@ -233,6 +278,14 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         {"the device's network address",
          [this] { OpenWizardAt(Pages::AdvancedNetworkPage); },
          {{"Automatically (DHCP)", "radio button", {"checked"}}, {"Fixed address", "radio button", {"!checked"}}}},
+        {"the device's network address, chosen by the arrows",
+         [this] {
+             OpenWizardAt(Pages::AdvancedNetworkPage);
+             Click("Automatically (DHCP)");
+             Press(Qt::Key_Down);
+         },
+         {{"Automatically (DHCP)", "radio button", {"!checked"}},
+          {"Fixed address", "radio button", {"checked", "focused"}}}},
         {"the light that the device shows",
          [this] {
              OpenWizardAt(Pages::RetrySetupPage);
@@ -312,11 +365,14 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
     };
     for (const auto& [page, visit, controls, events, hidden] : pages) {
         SCOPED_TRACE(page);
-        Listener.Forget();
+        if (!events.empty())
+            Listener.emplace();
         visit();
         ExpectExposed(controls);
         ExpectHidden(hidden);
-        ExpectHeard(events);
+        if (Listener)
+            ExpectHeard(events);
+        Listener.reset();
         Screenshot(QString(page).replace(' ', '-').remove(QRegularExpression("[^-a-z]")));
         Quit();
     }

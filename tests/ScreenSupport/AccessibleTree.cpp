@@ -381,11 +381,6 @@ void AccessibleTree::Events::_hear(const QDBusMessage& message)
     _heard.push_back({kind, arguments.value(1).toInt(), message.service(), message.path()});
 }
 
-void AccessibleTree::Events::Forget()
-{
-    _heard.clear();
-}
-
 std::vector<AccessibleTree::Events::Event> AccessibleTree::Events::Heard() const
 {
     return OnItsOwnThread<std::vector<Event>>([heard = _heard](Reader& reader) {

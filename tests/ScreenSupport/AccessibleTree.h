@@ -55,7 +55,8 @@ public:
         QString Role;
     };
 
-    /// It takes the application a moment to hear of a new listener: make it before the application starts.
+    /// It takes the application a moment to hear of a new listener: make it before the application starts. While it
+    /// listens, the application hands each key to the bus before it handles it, so that keys come late.
     Events();
     ~Events() override;
     Events(const Events&) = delete;
@@ -63,7 +64,6 @@ public:
 
     /// Those heard so far.
     std::vector<Event> Heard() const;
-    void Forget();
 
 private:
     Q_SLOT void _hear(const QDBusMessage& message);

@@ -44,6 +44,9 @@ public:
             state.checkable = true;
             state.checked = item()->property("selected").toBool();
         }
+        // The entry of an open drop-down list that the arrows have reached.
+        if (item()->inherits("QQuickItemDelegate") && item()->property("highlighted").toBool())
+            state.focused = true;
         if (item()->property("expandable").toBool()) {
             state.expandable = true;
             state.expanded = item()->property("expanded").toBool();

@@ -23,8 +23,9 @@ void ControlEvents::Watch(QQuickItem* item, QAccessibleInterface* interface)
 ControlEvents::ControlEvents(QQuickItem* item, QAccessibleInterface* interface) : QObject(item), _item(item)
 {
     const bool followsChecked = _follow("selected", "_checkedChanged()");
+    const bool followsHighlight = _follow("highlightedEntry", "_highlightChanged()");
     if (item->metaObject()->indexOfProperty("accessibleRole") < 0) {
-        if (!followsChecked)
+        if (!followsChecked && !followsHighlight)
             deleteLater();
         return;
     }
@@ -63,6 +64,20 @@ void ControlEvents::_checkedChanged()
     changed.checked = true;
     QAccessibleStateChangeEvent event(_item, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+// The keyboard's focus stays on the drop-down, which moves its list's highlight. Queued: the list may be still
+// making the entry.
+void ControlEvents::_highlightChanged()
+{
+    const QPointer entry = _item ? _item->property("highlightedEntry").value<QQuickItem*>() : nullptr;
+    const auto focus = [entry] {
+        if (!entry)
+            return;
+        QAccessibleEvent event(entry, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    };
+    QMetaObject::invokeMethod(this, focus, Qt::QueuedConnection);
 }
 
 // Queued, so that the notice's text and whether it shows have both settled: a page that clears its notice and sets it

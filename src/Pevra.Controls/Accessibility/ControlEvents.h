@@ -6,8 +6,9 @@
 
 namespace Pevra {
 
-/// Tells assistive tools of the changes that Qt Quick keeps to itself: a choice that is drawn as chosen, and a notice
-/// whose text changes while it shows. Qt Quick tells them only of a notice that comes into view.
+/// Tells assistive tools of the changes that Qt Quick keeps to itself: a choice that is drawn as chosen, the
+/// `highlightedEntry` that the arrows reach in an open drop-down list, and a notice whose text changes while it shows.
+/// Qt Quick tells them only of a notice that comes into view.
 class ControlEvents : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ private:
 
     Q_SLOT void _checkedChanged();
     Q_SLOT void _noticeChanged();
+    Q_SLOT void _highlightChanged();
 
     bool _follow(const char* property, const char* slot);
     void _announce();
