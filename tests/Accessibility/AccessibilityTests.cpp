@@ -88,6 +88,17 @@ protected:
         Open(page, FindFirst(devices, [id](const auto& device) { return device->Id == id; }).value());
     }
 
+    /// The list of states of a card's address, reached by the keyboard.
+    void FocusTheState()
+    {
+        LaunchSignedIn();
+        Open(Pages::CreditCardPage);
+        Type("City", "Salem");
+        Press(Qt::Key_Tab);
+        // Away from the list, which would highlight what the pointer rests on.
+        QTest::mouseMove(Screen::Window(), {1, 1});
+    }
+
     void OpenWizardAt(PageType page)
     {
         LaunchSignedIn();
@@ -231,10 +242,7 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          {{"Volume", "slider", {"enabled"}, {}, {}, Node::Range{0, 10}}}},
         {"the states of a card's address, by the arrows in the open list",
          [this] {
-             LaunchSignedIn();
-             Open(Pages::CreditCardPage);
-             Type("City", "Salem");
-             Press(Qt::Key_Tab);
+             FocusTheState();
              Press(Qt::Key_Space);
              Press(Qt::Key_Down);
              Press(Qt::Key_Down);
@@ -243,12 +251,7 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          {{"StateChanged:focused", "AL", "list item"}, {"StateChanged:focused", "AK", "list item"}}},
         {"the states of a card's address, typed in the open list",
          [this] {
-             LaunchSignedIn();
-             Open(Pages::CreditCardPage);
-             Type("City", "Salem");
-             Press(Qt::Key_Tab);
-             // Away from the list, which would highlight what the pointer rests on.
-             QTest::mouseMove(Screen::Window(), {1, 1});
+             FocusTheState();
              Press(Qt::Key_Space);
              TypeAhead("Or");
          },
@@ -256,10 +259,7 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          {{"StateChanged:focused", "OR", "list item"}}},
         {"the states of a card's address, as the list is closed",
          [this] {
-             LaunchSignedIn();
-             Open(Pages::CreditCardPage);
-             Type("City", "Salem");
-             Press(Qt::Key_Tab);
+             FocusTheState();
              TypeAhead("Or");
          },
          {{"State", "combo box", {"focused"}, {}, "OR"}}},

@@ -28,6 +28,8 @@ CommandButton {
     rightPadding: 11
     text: link.Name
     commandParameter: link
+    // For a link that is no choice, such as the plan that opens outside.
+    Accessible.selected: link.IsSelected
 
     contentItem: RowLayout {
         spacing: Theme.spaceXL - 1
