@@ -9,8 +9,11 @@
 #include "sandbox/Billing/Subscriptions.h"
 #include "sandbox/Devices/Devices.h"
 #include "sandbox/Events/Events.h"
+#include "sandbox/Http/Answer.h"
 #include "sandbox/Maps/GeoClue.h"
 #include "sandbox/Network/NetworkManager.h"
+
+#include <QTest>
 
 namespace Pevra::Testing {
 namespace {
@@ -19,7 +22,16 @@ namespace {
 const bool AssistiveToolsAreOn = qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 
 namespace DemoDevice = Sandbox::DemoDevice;
+using AccessibleTree::Events;
 using AccessibleTree::Node;
+
+/// Keys that carry letters, to whatever has the focus.
+void TypeAhead(const QString& letters)
+{
+    for (const QChar letter : letters)
+        QTest::sendKeyEvent(QTest::Click, Screen::Window(), Qt::Key_unknown, QString(letter), {});
+    Settle();
+}
 
 /// What a control must say of itself. A state that begins with "!" must be absent.
 struct Control
@@ -29,11 +41,13 @@ struct Control
     QStringList States;
     std::optional<QString> Text;
     std::optional<QString> Description;
+    /// Of its range, the least and the most.
+    std::optional<Node::Range> Value;
 
-    /// A password field's name is blank, so its label is its description.
+    /// A password field's name is blank, so its description begins with its label.
     bool IsNamed(const Node& node) const
     {
-        return node.Name == Name || (node.Name.isEmpty() && node.Description == Name);
+        return node.Name == Name || (node.Name.isEmpty() && !Name.isEmpty() && node.Description.startsWith(Name));
     }
 
     bool IsMetBy(const Node& node) const
@@ -42,7 +56,22 @@ struct Control
             return state.startsWith('!') ? !node.States.contains(state.mid(1)) : node.States.contains(state);
         };
         return IsNamed(node) && node.Role == Role && std::ranges::all_of(States, holds) &&
-               (!Text || (node.HasText && node.Text == *Text)) && (!Description || node.Description == *Description);
+               (!Text || (node.HasText && node.Text == *Text)) && (!Description || node.Description == *Description) &&
+               (!Value ||
+                (node.Value && node.Value->Minimum == Value->Minimum && node.Value->Maximum == Value->Maximum));
+    }
+};
+
+/// What a listening tool must hear of a control.
+struct Heard
+{
+    QString Kind;
+    QString Name;
+    QString Role;
+
+    bool IsMetBy(const Events::Event& event) const
+    {
+        return event.Kind == Kind && event.Detail == 1 && event.Name == Name && event.Role == Role;
     }
 };
 
@@ -111,6 +140,17 @@ protected:
         Open(page, FindFirst(devices, [id](const auto& device) { return device->Id == id; }).value());
     }
 
+    /// The list of states of a card's address, reached by the keyboard.
+    void FocusTheState()
+    {
+        LaunchSignedIn();
+        Open(Pages::CreditCardPage);
+        Type("City", "Salem");
+        Press(Qt::Key_Tab);
+        // Away from the list, which would highlight what the pointer rests on.
+        QTest::mouseMove(Screen::Window(), {1, 1});
+    }
+
     void OpenWizardAt(PageType page)
     {
         LaunchSignedIn();
@@ -161,6 +201,40 @@ protected:
             failure << "\n    " << testing::PrintToString(node);
         ADD_FAILURE() << failure.str();
     }
+
+    /// Once the controls are met: none of these.
+    void ExpectHidden(const std::vector<Control>& controls)
+    {
+        for (const auto& node : AccessibleTree::Read())
+            for (const auto& control : controls)
+                EXPECT_FALSE(control.IsMetBy(node)) << testing::PrintToString(node) << " is exposed";
+    }
+
+    /// Each as many times as it is listed.
+    void ExpectHeard(const std::vector<Heard>& expected)
+    {
+        std::vector<Events::Event> heard;
+        const auto unheard = [&] {
+            auto left = heard;
+            return Filter(expected, [&](const Heard& one) {
+                const auto found = std::ranges::find_if(left, [&](const auto& event) { return one.IsMetBy(event); });
+                return found == left.end() || (left.erase(found), false);
+            });
+        };
+        if (Eventually([&] { return heard = Listener->Heard(), unheard().empty(); }, 10s))
+            return;
+        std::ostringstream failure;
+        for (const auto& one : unheard())
+            failure << one.Kind.toStdString() << " of \"" << one.Name.toStdString() << "\" is not heard.\n";
+        failure << "Heard:";
+        for (const auto& event : heard)
+            failure << "\n    " << testing::PrintToString(event);
+        ADD_FAILURE() << failure.str();
+    }
+
+    // Only for a page whose events are heard: while a tool listens, the application hands each key to the bus first,
+    // so that keys come late.
+    std::optional<Events> Listener;
 };
 
 TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
@@ -172,6 +246,8 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         const char* Page;
         std::function<void()> Visit;
         std::vector<Control> Controls;
+        std::vector<Heard> Events = {};
+        std::vector<Control> Hidden = {};
     } pages[] = {
         {"log in",
          [&] {
@@ -182,15 +258,47 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          },
          {{"Welcome back", "heading", {}, "Welcome back"},
           {"E-mail", "text", {"enabled", "focusable"}, "dana@pevra.example"},
-          {"Password", "password text", {"enabled", "focusable"}, QString(typed.size(), u'•')},
-          {"Log in", "push button", {"enabled"}}}},
+          {"Password", "password text", {"enabled", "focusable"}, QString(typed.size(), u'•'), "Password"},
+          {"Log in", "push button", {"enabled"}}},
+         {},
+         {{"", "heading", {}}}},
+        {"a log-in that fails",
+         [&] {
+             Launch();
+             Click("Log in");
+             Type("Password", typed);
+             Press(Qt::Key_Return);
+             ASSERT_TRUE(Sees("Invalid e-mail or password."));
+             Cloud.Api.Once("POST session", Answer::Error(401, "Wrong e-mail or password"));
+             Press(Qt::Key_Return);
+         },
+         {{"Password", "password text", {}, {}, "Password, Wrong e-mail or password"},
+          {"Wrong e-mail or password", "alert", {}}},
+         // Once as it comes, once as it changes; by its text of now.
+         {{"StateChanged:showing", "Wrong e-mail or password", "alert"},
+          {"StateChanged:showing", "Wrong e-mail or password", "alert"}}},
+        {"a new password",
+         [this] {
+             LaunchSignedIn();
+             Open(Pages::PasswordPage);
+         },
+         {{"New password", "password text", {"enabled"}, {}, "New password, At least 8 characters"}}},
         {"the activity",
-         [this] { LaunchSignedIn(); },
+         [this] {
+             LaunchSignedIn();
+             Click("Calls");
+             Click("My devices");
+         },
          {{"Activity", "heading", {}},
           {"Recent activity", "heading", {}},
-          {"All", "push button", {"selected"}},
-          {"Calls", "push button", {"!selected"}},
-          {"Previous devices", "push button", {"!enabled"}}}},
+          {"All", "radio button", {"!checked"}},
+          {"Calls", "radio button", {"checked"}},
+          {"Missed call", "list item", {"enabled"}},
+          {"Activity", "radio button", {"checked"}},
+          {"Pevra Plus", "radio button", {"!checked"}},
+          {"My devices", "push button", {"expandable", "expanded"}},
+          {"Previous devices", "push button", {"!enabled"}}},
+         {{"StateChanged:checked", "Calls", "radio button"}}},
         {"a device's address, before a result is picked",
          [this] {
              OpenFor(DemoDevice::FrontDoor, Pages::DeviceLocationPage);
@@ -199,6 +307,38 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
          {{"Address", "text", {"enabled"}},
           {"3 Harbour Road", "radio button", {"enabled", "!checked"}},
           {"Use this address", "push button", {"!enabled", "!sensitive", "!focusable"}}}},
+        {"a recording",
+         [this] {
+             LaunchSignedIn();
+             Click("Missed call");
+         },
+         {{"Position", "slider", {"enabled"}, {}, "0:00 / 0:08", Node::Range{0, 8}}}},
+        {"a device's settings",
+         [this] { OpenFor(DemoDevice::FrontDoor, Pages::DeviceSettingsPage); },
+         {{"Volume", "slider", {"enabled"}, {}, {}, Node::Range{0, 10}}}},
+        {"the states of a card's address, by the arrows in the open list",
+         [this] {
+             FocusTheState();
+             Press(Qt::Key_Space);
+             Press(Qt::Key_Down);
+             Press(Qt::Key_Down);
+         },
+         {{"AK", "list item", {"focused"}}},
+         {{"StateChanged:focused", "AL", "list item"}, {"StateChanged:focused", "AK", "list item"}}},
+        {"the states of a card's address, typed in the open list",
+         [this] {
+             FocusTheState();
+             Press(Qt::Key_Space);
+             TypeAhead("Or");
+         },
+         {{"OR", "list item", {"focused"}}},
+         {{"StateChanged:focused", "OR", "list item"}}},
+        {"the states of a card's address, as the list is closed",
+         [this] {
+             FocusTheState();
+             TypeAhead("Or");
+         },
+         {{"State", "combo box", {"focused"}, {}, "OR"}}},
         {"a shared device's settings",
          [this] { OpenFor(DemoDevice::NeighboursPorch, Pages::DeviceSettingsPage); },
          {{"Location", "push button", {"!enabled"}}}},
@@ -214,6 +354,14 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
         {"the device's network address",
          [this] { OpenWizardAt(Pages::AdvancedNetworkPage); },
          {{"Automatically (DHCP)", "radio button", {"checked"}}, {"Fixed address", "radio button", {"!checked"}}}},
+        {"the device's network address, chosen by the arrows",
+         [this] {
+             OpenWizardAt(Pages::AdvancedNetworkPage);
+             Click("Automatically (DHCP)");
+             Press(Qt::Key_Down);
+         },
+         {{"Automatically (DHCP)", "radio button", {"!checked"}},
+          {"Fixed address", "radio button", {"checked", "focused"}}}},
         {"the light that the device shows",
          [this] {
              OpenWizardAt(Pages::RetrySetupPage);
@@ -257,7 +405,9 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
              Cloud.Device.Once("GET gainspan/system/prov/ap_list", Answer::Hang());
              OpenWizardAt(Pages::SetupProgressPage);
          },
-         {{"Connecting to the device", "list item", {"checked"}, {}, ""},
+         {{"Set up a device: Getting to know your device", "panel", {}},
+          {"Set-up progress", "progress bar", {}, {}, {}, Node::Range{0, 1}},
+          {"Connecting to the device", "list item", {"checked"}, {}, ""},
           {"Looking for Wi-Fi networks", "list item", {"!checked"}, {}, "In progress"}}},
         {"a partner's slide",
          [this] {
@@ -280,19 +430,37 @@ TEST_F(AccessibilityTest, EveryPageExposesItsControlsAsTheyAreDrawn)
           {"Connect Pevra to Harbor Alarm?", "heading", {}},
           {"Allow", "link", {"enabled"}},
           {"Deny", "link", {"enabled"}}}},
+        // The cloud stays out of reach until the next row.
+        {"the activity, offline",
+         [this] {
+             SignIn();
+             Cloud.SetOnline(false);
+             Launch();
+         },
+         {{"You are offline", "alert", {}}},
+         {{"StateChanged:showing", "You are offline", "alert"}}},
         // Last: the doorbell goes on ringing.
         {"a press",
-         [this] { Ring(); },
+         [this] {
+             Cloud.SetOnline(true);
+             Ring();
+         },
          {{"Front Door: Someone is at the door", "panel", {}},
           {"Microphone", "check box", {"!enabled", "!checked"}},
           {"Speaker", "check box", {"enabled", "!checked"}},
           {"Zoom", "check box", {"enabled", "!checked"}},
           {"Answer", "push button", {"focused"}}}},
     };
-    for (const auto& [page, visit, controls] : pages) {
+    for (const auto& [page, visit, controls, events, hidden] : pages) {
         SCOPED_TRACE(page);
+        if (!events.empty())
+            Listener.emplace();
         visit();
         ExpectExposed(controls);
+        ExpectHidden(hidden);
+        if (Listener)
+            ExpectHeard(events);
+        Listener.reset();
         Screenshot(QString(page).replace(' ', '-').remove(QRegularExpression("[^-a-z]")));
         Quit();
     }

@@ -21,6 +21,7 @@ using AccessibleTree::Node;
 
 constexpr auto AccessibleInterface = "org.a11y.atspi.Accessible";
 constexpr auto ListenerName = "accessibility-listener";
+constexpr auto ValueInterface = "org.a11y.atspi.Value";
 constexpr auto EventInterfaces = {"org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Focus"};
 // Until a tool has asked for them, the application tells of no events.
 constexpr auto ListenedEvents = {"object:state-changed", "focus:"};
@@ -282,6 +283,12 @@ private:
         return states;
     }
 
+    double _number(const Reference& node, const QString& name)
+    {
+        const auto value = _first(node, "org.freedesktop.DBus.Properties", "Get", {ValueInterface, name});
+        return value.value<QDBusVariant>().variant().toDouble();
+    }
+
     void _walk(const Reference& reference, int level, std::vector<Node>& nodes)
     {
         Node node;
@@ -291,10 +298,13 @@ private:
         node.Name = _property(reference, "Name");
         node.Description = _property(reference, "Description");
         node.Role = RoleNames.value(_first(reference, AccessibleInterface, "GetRole").toInt(), "unknown");
-        node.HasText =
-            _first(reference, AccessibleInterface, "GetInterfaces").toStringList().contains("org.a11y.atspi.Text");
+        const auto interfaces = _first(reference, AccessibleInterface, "GetInterfaces").toStringList();
+        node.HasText = interfaces.contains("org.a11y.atspi.Text");
         if (node.HasText)
             node.Text = _first(reference, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
+        if (interfaces.contains(ValueInterface))
+            node.Value = Node::Range{_number(reference, "MinimumValue"), _number(reference, "MaximumValue"),
+                                     _number(reference, "CurrentValue")};
         nodes.push_back(node);
         for (const auto& child : _children(reference))
             _walk(child, level + 1, nodes);
@@ -402,6 +412,8 @@ void AccessibleTree::PrintTo(const Node& node, std::ostream* out)
         *out << " described as \"" << node.Description.toStdString() << '"';
     if (node.HasText)
         *out << " with the text \"" << node.Text.toStdString() << '"';
+    if (node.Value)
+        *out << " from " << node.Value->Minimum << " to " << node.Value->Maximum << " at " << node.Value->Current;
 }
 
 } // namespace Pevra::Testing

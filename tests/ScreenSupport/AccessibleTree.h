@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct Node
     /// What its text interface gives, for a node that has one.
     QString Text;
     bool HasText = false;
+    /// What its value interface gives, for a node that has one.
+    struct Range
+    {
+        double Minimum = 0;
+        double Maximum = 0;
+        double Current = 0;
+    };
+    std::optional<Range> Value;
 };
 
 /// The nodes that show, in the order of a walk from the root, depth first.
@@ -46,7 +55,8 @@ public:
         QString Role;
     };
 
-    /// It takes the application a moment to hear of a new listener: make it before the application starts.
+    /// It takes the application a moment to hear of a new listener: make it before the application starts. While it
+    /// listens, the application hands each key to the bus before it handles it, so that keys come late.
     Events();
     ~Events() override;
     Events(const Events&) = delete;

@@ -45,6 +45,7 @@ Rectangle {
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
             heading: true
+            Accessible.ignored: text === ""
         }
         RowLayout {
             id: actionRow

@@ -1,5 +1,7 @@
 #include "AccessibleControls.h"
 
+#include "ControlEvents.h"
+
 #include <QQuickItem>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -37,7 +39,31 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
+        // A choice that is drawn as chosen, such as a filter or a menu's page, is checked without being checkable.
+        if (role() == QAccessible::RadioButton && !item()->property("checkable").toBool()) {
+            state.checkable = true;
+            state.checked = item()->property("selected").toBool();
+        }
+        // The entry of an open drop-down list that the arrows have reached.
+        if (item()->inherits("QQuickItemDelegate") && item()->property("highlighted").toBool())
+            state.focused = true;
+        if (item()->property("expandable").toBool()) {
+            state.expandable = true;
+            state.expanded = item()->property("expanded").toBool();
+            state.collapsed = !state.expanded;
+        }
         return state;
+    }
+
+    // Qt Quick reads a range from properties that its controls do not have.
+    QVariant minimumValue() const override
+    {
+        return _hasRange() ? item()->property("from") : QAccessibleQuickItem::minimumValue();
+    }
+
+    QVariant maximumValue() const override
+    {
+        return _hasRange() ? item()->property("to") : QAccessibleQuickItem::maximumValue();
     }
 
     QString text(QAccessible::Text kind) const override
@@ -88,10 +114,14 @@ protected:
     {
         if (type == QAccessible::TextInterface && _isLabel())
             return static_cast<QAccessibleTextInterface*>(this);
+        // Not for a progress bar, otherwise.
+        if (type == QAccessible::ValueInterface && _hasRange())
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleQuickItem::interface_cast(type);
     }
 
 private:
+    bool _hasRange() const { return item()->property("to").isValid(); }
     bool _isLabel() const { return item()->inherits("QQuickText"); }
     QString _plainText() const
     {
@@ -120,7 +150,9 @@ QAccessibleInterface* Create(const QString& className, QObject* object)
         return nullptr;
     if (!item->inherits("QQuickControl") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickText"))
         return nullptr;
-    return new AccessibleControl(item);
+    auto* control = new AccessibleControl(item);
+    ControlEvents::Watch(item, control);
+    return control;
 }
 
 } // namespace

@@ -5,6 +5,8 @@ import Pevra.Controls
 // One of a few filters or options in a row.
 LabelledButton {
     property bool selected: checked
+    // Checked while selected.
+    readonly property int accessibleRole: Accessible.RadioButton
 
     Layout.fillWidth: false
     horizontalPadding: Theme.spaceM
@@ -15,6 +17,4 @@ LabelledButton {
     outline: selected ? Theme.accent : Theme.border
     font.pixelSize: Theme.fontCaption
     font.weight: Font.Medium
-    // Qt Quick sets a button's accessible check to its own, which a chip leaves alone.
-    Accessible.selected: selected
 }

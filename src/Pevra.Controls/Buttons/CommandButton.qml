@@ -13,8 +13,12 @@ T.Button {
     property bool busy
 
     function _pressEnter(event) {
-        if (event.isAutoRepeat)
-            return
+        if (!event.isAutoRepeat)
+            press()
+    }
+
+    // As a click does.
+    function press() {
         if (checkable && !(checked && autoExclusive)) {
             toggle()
             toggled()

@@ -13,6 +13,8 @@ T.ComboBox {
     // The chosen entry's value under `valueRole`, or its text when there is no valueRole; none is chosen while no
     // entry has it. Without a value, the list keeps its own choice.
     property var value
+    // The entry that the arrows have reached in the open list: assistive tools are told that it has the focus.
+    property Item highlightedEntry
 
     function showValue() {
         if (value === undefined)
@@ -20,6 +22,44 @@ T.ComboBox {
         const index = valueRole !== "" ? indexOfValue(value) : find(String(value))
         if (currentIndex !== index)
             currentIndex = index
+    }
+
+    // Letters typed in a row choose the first entry that begins with them; a letter typed again moves on to the next
+    // entry that begins with it.
+    function _typeAhead(letter) {
+        const typed = (typing.running ? typing.typed : "") + letter.toLowerCase()
+        typing.typed = typed
+        typing.restart()
+        const from = popup.visible ? highlightedIndex : currentIndex
+        const find = (prefix, first) => {
+            for (let step = 0; step < count; ++step) {
+                const index = (first + step) % count
+                if (textAt(index).toLowerCase().startsWith(prefix))
+                    return index
+            }
+            return -1
+        }
+        let index = typed.length > 1 ? find(typed, Math.max(from, 0)) : -1
+        if (index < 0 && typed.split("").every(typedLetter => typedLetter === typed[0]))
+            index = find(typed[0], from + 1)
+        if (index < 0)
+            return
+        if (!popup.visible) {
+            currentIndex = index
+            activated(index)
+            return
+        }
+        while (highlightedIndex < index)
+            incrementCurrentIndex()
+        while (highlightedIndex > index)
+            decrementCurrentIndex()
+    }
+
+    Keys.onPressed: event => {
+        const isLetter = event.text.length === 1 && event.text > " "
+        event.accepted = isLetter && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))
+        if (event.accepted)
+            _typeAhead(event.text)
     }
 
     onValueChanged: showValue()
@@ -65,6 +105,14 @@ T.ComboBox {
         highlighted: field.highlightedIndex === index
         text: field.textAt(index)
 
+        Binding {
+            target: field
+            property: "highlightedEntry"
+            value: option
+            when: option.highlighted && field.popup.visible
+            restoreMode: Binding.RestoreNone
+        }
+
         contentItem: LineText {
             verticalAlignment: Text.AlignVCenter
             text: option.text
@@ -99,4 +147,12 @@ T.ComboBox {
     }
 
     FieldLabel { id: caption }
+
+    Timer {
+        id: typing
+
+        property string typed
+
+        interval: 1000
+    }
 }

@@ -11,7 +11,9 @@ T.TextField {
     property alias label: caption.text
     property string hint
     property string feedback
-    property string accessibleDescription: note.text
+    // What is wrong with the whole form, which the page shows elsewhere: assistive tools hear it with the field too.
+    property string formFeedback
+    property string accessibleDescription: _description(feedback || hint)
     property alias submitCommand: submit.command
     property alias submitParameter: submit.commandParameter
 
@@ -32,6 +34,10 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     Accessible.name: label
+
+    function _description(...parts) {
+        return parts.concat(formFeedback).filter(part => part !== "").join(", ")
+    }
 
     // Bound this late because a TextField overwrites the description with its placeholder as it completes.
     Component.onCompleted: Accessible.description = Qt.binding(() => accessibleDescription)

@@ -5,8 +5,8 @@ import Pevra.Controls
 FormField {
     echoMode: TextInput.Password
     passwordCharacter: "•"
-    // Qt blanks the accessible name of a password field, so the description carries the label.
-    accessibleDescription: label
+    // Qt blanks the accessible name of a password field, so the description carries the label first.
+    accessibleDescription: _description(label, feedback || hint)
     // Marked here too, whenever assistive tools come on; a marked field shows them only its bullets.
     Accessible.passwordEdit: true
 }

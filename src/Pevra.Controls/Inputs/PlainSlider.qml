@@ -3,11 +3,12 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Pevra.Controls
 
-// A slider without texts. Its label is only its accessible name.
+// A slider without texts. Its label is only its accessible name, and its value in words its description.
 T.Slider {
     id: slider
 
     property string label
+    property string valueText
     property color trackColor: Theme.border
 
     Layout.fillWidth: true
@@ -16,6 +17,7 @@ T.Slider {
     snapMode: T.Slider.SnapAlways
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: label
+    Accessible.description: valueText
 
     handle: Rectangle {
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)

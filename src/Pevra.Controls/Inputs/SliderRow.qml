@@ -6,13 +6,11 @@ import Pevra.Controls
 PlainSlider {
     id: slider
 
-    property string valueText
     property string fromText
     property string toText
 
     topPadding: above.height
     bottomPadding: below.visible ? below.height : 0
-    Accessible.description: valueText
 
     RowLayout {
         id: above

@@ -6,11 +6,11 @@ BodyText {
     id: feedback
 
     property int tone: Theme.Danger
+    readonly property int accessibleRole: tone >= Theme.Warning ? Accessible.AlertMessage : Accessible.Notification
 
     visible: text !== ""
     leftPadding: icon.width + Theme.spaceS
     color: Theme.ink(tone)
-    Accessible.role: Accessible.AlertMessage
 
     Icon {
         id: icon

@@ -14,6 +14,22 @@ RowButton {
     rightInset: 0
     Accessible.role: Accessible.RadioButton
 
+    // The arrows choose the next card or the previous one, as among radio buttons.
+    function _chooseNext(step) {
+        const cards = Array.from(parent.children).filter(item => item.autoExclusive === true && item.visible && item.enabled)
+        const next = cards[cards.indexOf(card) + step]
+        if (!next)
+            return
+        next.forceActiveFocus(Qt.TabFocusReason)
+        if (!next.checked)
+            next.press()
+    }
+
+    Keys.onUpPressed: _chooseNext(-1)
+    Keys.onLeftPressed: _chooseNext(-1)
+    Keys.onDownPressed: _chooseNext(1)
+    Keys.onRightPressed: _chooseNext(1)
+
     background: Highlight {
         control: card
         implicitHeight: 56

@@ -15,6 +15,7 @@ T.Control {
     property alias command: button.command
     property alias commandParameter: button.commandParameter
 
+    readonly property int accessibleRole: tone >= Theme.Warning ? Accessible.AlertMessage : Accessible.Notification
     readonly property bool _stacked: width < Theme.formWidth
 
     Layout.fillWidth: true
@@ -22,7 +23,6 @@ T.Control {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     horizontalPadding: Theme.spaceL
     verticalPadding: Theme.spaceM
-    Accessible.role: Accessible.AlertMessage
     Accessible.name: title || text
 
     contentItem: GridLayout {

@@ -42,6 +42,9 @@ CenteredState {
     Title {
         id: heading
 
+        // A warning is told as it comes.
+        readonly property int accessibleRole: empty.tone >= Theme.Warning ? Accessible.AlertMessage : Accessible.NoRole
+
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
     }

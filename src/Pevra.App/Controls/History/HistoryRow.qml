@@ -12,6 +12,7 @@ CommandButton {
     // The time stands under the description.
     property bool narrow
     property bool selecting
+    readonly property int accessibleRole: Accessible.ListItem
 
     component Detail: LineText {
         color: Theme.textMuted
@@ -27,7 +28,6 @@ CommandButton {
     bottomInset: 1
     text: entry?.Description ?? ""
     commandParameter: entry
-    Accessible.role: Accessible.ListItem
     Accessible.description: [entry?.PorchletDescription, entry?.RelativeTime, entry?.ActionDescription].join(", ")
     Accessible.checkable: selecting
     Accessible.checked: selecting && !!entry?.IsSelected

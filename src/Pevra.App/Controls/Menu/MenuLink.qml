@@ -13,6 +13,11 @@ CommandButton {
     // It is an item of a sub-menu.
     property bool nested
 
+    // A page's link is checked while its page shows; a sub-menu's opens and closes.
+    readonly property int accessibleRole: link.HasMenu || link.LaunchExternally ? Accessible.Button : Accessible.RadioButton
+    readonly property bool selected: !!link.IsSelected
+    readonly property bool expandable: !!link.HasMenu
+    readonly property bool expanded: !!link.IsOpen
     readonly property color ink: link.IsSelected ? Theme.accentStrong : Theme.textMuted
     // In the rail, devices of one kind would all look alike.
     readonly property bool showsInitials: compact && !!link.Abbreviation
@@ -23,6 +28,7 @@ CommandButton {
     rightPadding: 11
     text: link.Name
     commandParameter: link
+    // For a link that is no choice, such as the plan that opens outside.
     Accessible.selected: link.IsSelected
 
     contentItem: RowLayout {

@@ -22,6 +22,8 @@ PevraPage {
     readonly property int pictureSize: isNarrow ? 128 : 176
 
     title: Resources.Text("SetupPage_Title")
+    // Each step by its question, so that a step that follows another by itself is told as a page of its own.
+    Accessible.name: question !== "" ? title + ": " + question : title
 
     FormColumn {
         id: form

@@ -16,6 +16,7 @@ Item {
     readonly property bool muted: surface?.muted ?? false
     readonly property real position: surface?.position ?? 0
     readonly property real duration: surface?.duration ?? 0
+    readonly property string progress: clock(position) + " / " + clock(duration)
 
     function toggle() {
         playing ? surface.pause() : surface.play()
@@ -57,15 +58,17 @@ Item {
             PlainSlider {
                 id: seekBar
                 label: Resources.Text("VideoPlayer_Position")
+                valueText: controls.progress
                 trackColor: Theme.stageTextMuted
-                to: controls.duration
-                stepSize: Math.min(5000, controls.duration / 10)
+                // In seconds, as assistive tools tell it.
+                to: controls.duration / 1000
+                stepSize: Math.min(5, to / 10)
                 snapMode: PlainSlider.NoSnap
-                onMoved: controls.surface.seek(value)
+                onMoved: controls.surface.seek(value * 1000)
 
                 Binding on value {
                     when: !seekBar.pressed
-                    value: controls.position
+                    value: controls.position / 1000
                     restoreMode: Binding.RestoreNone
                 }
             }
@@ -74,7 +77,7 @@ Item {
                 Layout.preferredWidth: 76
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideNone
-                text: controls.clock(controls.position) + " / " + controls.clock(controls.duration)
+                text: controls.progress
                 color: Theme.stageText
                 font.pixelSize: Theme.fontCaption
             }

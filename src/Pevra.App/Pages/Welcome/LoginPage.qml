@@ -32,6 +32,7 @@ PevraPage {
             text: vm.Password
             onTextEdited: vm.Password = text
             submitCommand: vm.PerformLogin
+            formFeedback: vm.Feedback
         }
         FeedbackText { text: vm.Feedback }
         PrimaryButton {
