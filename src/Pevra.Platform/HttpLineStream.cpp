@@ -6,8 +6,8 @@
 
 namespace Pevra {
 
-HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout)
-    : _reply(HttpClient::_start({"GET", url}, silenceTimeout))
+HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout, qint64 largestLine)
+    : _reply(HttpClient::_start({"GET", url}, silenceTimeout)), _largestLine(largestLine)
 {
     connect(_reply, &QNetworkReply::readyRead, this, &HttpLineStream::_readLines);
     connect(_reply, &QNetworkReply::finished, this, [this] {
@@ -28,18 +28,25 @@ int HttpLineStream::_status() const
 
 void HttpLineStream::_readLines()
 {
+    if (!HttpResponse{_status()}.IsSuccess()) {
+        if (_reply->bytesAvailable() >= _largestLine)
+            _end("A line of the answer is too long");
+        return;
+    }
     const QPointer alive(this);
-    const bool isSuccess = HttpResponse{_status()}.IsSuccess();
-    while (isSuccess && _reply->canReadLine()) {
-        auto line = _reply->readLine();
-        if (line.size() > HttpClient::LargestText)
+    auto searched = _partial.size();
+    _partial += _reply->readAll();
+    qsizetype start = 0;
+    for (qsizetype end; (end = _partial.indexOf('\n', searched)) >= 0; start = searched = end + 1) {
+        if (end - start >= _largestLine)
             return _end("A line of the answer is too long");
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
-        Q_EMIT lineReceived(line);
+        const auto line = _partial.sliced(start, end - start);
+        Q_EMIT lineReceived(line.endsWith('\r') ? line.chopped(1) : line);
         if (!alive || !_reply)
             return;
     }
-    if (_reply->bytesAvailable() > HttpClient::LargestText)
+    _partial.remove(0, start);
+    if (_partial.size() > _largestLine)
         _end("A line of the answer is too long");
 }
 

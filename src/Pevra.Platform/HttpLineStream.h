@@ -14,8 +14,9 @@ class HttpLineStream : public QObject
     Q_OBJECT
 
 public:
-    /// The stream ends when nothing arrives for `silenceTimeout` of real time. A bad address is thrown at once.
-    HttpLineStream(const QUrl& url, Duration silenceTimeout);
+    /// The stream ends when nothing arrives for `silenceTimeout` of real time, or once a line, whole or not, holds more
+    /// than `largestLine` bytes. A bad address is thrown at once.
+    HttpLineStream(const QUrl& url, Duration silenceTimeout, qint64 largestLine = HttpClient::LargestText);
     ~HttpLineStream() override;
 
 Q_SIGNALS:
@@ -31,6 +32,9 @@ private:
     void _hangUp();
 
     QPointer<QNetworkReply> _reply;
+    const qint64 _largestLine;
+    /// What has arrived of a line, which is searched for its end only where it grew.
+    QByteArray _partial;
 };
 
 } // namespace Pevra
