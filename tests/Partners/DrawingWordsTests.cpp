@@ -43,9 +43,9 @@ TEST(DrawingWordsTest, ADrawingIsReadInTimeProportionalToItsSizeWhateverItsShape
     for (int index = 0; index < 64; ++index)
         crowded += QString(" a%1='x'").arg(index);
     const std::vector<InputShape<QByteArray>> shapes{
-        {"many attributes", numbered("<svg><text", " a%1='x'", ">a</text></svg>"), 200},
-        {"many attributes of a namespace", numbered("<svg xmlns:p='u'><text", " p:a%1='x'", ">a</text></svg>"), 200},
-        {"namespaces nested", numbered("<svg>", "<g xmlns:p%1='u' p%1:a='x'>", "</svg>"), 30},
+        {"many attributes", numbered("<svg><text", " a%1='x'", ">a</text></svg>"), 1'000},
+        {"many attributes of a namespace", numbered("<svg xmlns:p='u'><text", " p:a%1='x'", ">a</text></svg>"), 1'000},
+        {"namespaces nested", numbered("<svg xmlns:p='u'>", "<g xmlns:p%1='u%1' p:a='x'>", "</svg>"), 300},
         {"crowded elements", repeated("<svg>", crowded + "/>", "</svg>"), 20},
         {"deep", repeated("<svg>", QString("<g>").repeated(60) + QString("</g>").repeated(60), "</svg>"), 50},
         {"wide", repeated("<svg>", "<text>a</text>", "</svg>"), 1'000},

@@ -126,11 +126,11 @@ TEST_F(HostileInputTest, ARelayLineIsReadInTimeProportionalToItsLengthWhateverIt
         {"deep",
          RepeatedPieces<QByteArray>(R"({"event":"message","x":[)", "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]],", "0]}"),
          300},
-        {"a toast of many attributes", NumberedPieces<QByteArray>(message, R"( a%1="x")", R"(/>"})"), 150},
-        {"a toast of many namespaces", NumberedPieces<QByteArray>(message, R"( xmlns:p%1="u" p%1:a="x")", R"(/>"})"),
-         50},
+        {"a toast of many attributes", NumberedPieces<QByteArray>(message, R"( a%1=\"x\")", R"(/>"})"), 150},
+        {"a toast of many namespaces",
+         NumberedPieces<QByteArray>(message, R"( xmlns:p%1=\"u%1\" p%1:a=\"x\")", R"(/>"})"), 50},
         {"a toast of many elements", RepeatedPieces<QByteArray>(message, R"(><text>a</text)", R"(></toast>"})"), 100},
-        {"huge", RepeatedPieces<QByteArray>(message, R"(><text>a</text)", R"(></toast>"})"), 10'000},
+        {"huge, of many attributes", NumberedPieces<QByteArray>(message, R"( a%1=\"x\")", R"(/>"})"), 10'000},
     };
     ExpectTimeProportionalToSize<QByteArray>(shapes, [](const QByteArray& text) {
         if (const auto line = RelaySubscription::Read(text); line && line->IsMessage) {

@@ -72,9 +72,9 @@ TEST_F(DeviceNetworkServiceTest, ADocumentIsReadInTimeProportionalToItsSizeWhate
     for (int index = 0; index < 64; ++index)
         crowded += QString(" a%1='x'").arg(index);
     const std::vector<InputShape<QString>> shapes{
-        {"many attributes", numbered("<ap_list", " a%1='x'", "/>"), 1'000},
-        {"many attributes of a namespace", numbered("<ap_list xmlns:p='u'", " p:a%1='x'", "/>"), 1'000},
-        {"namespaces nested", numbered("<ap_list>", "<x xmlns:p%1='u' p%1:a='x'>", "</ap_list>"), 30},
+        {"many attributes", numbered("<ap_list", " a%1='x'", "/>"), 2'000},
+        {"many attributes of a namespace", numbered("<ap_list xmlns:p='u'", " p:a%1='x'", "/>"), 2'000},
+        {"namespaces nested", numbered("<ap_list xmlns:p='u'>", "<x xmlns:p%1='u%1' p:a='x'>", "</ap_list>"), 300},
         {"crowded elements", repeated("<ap_list>", crowded + "><ssid>n</ssid></ap>", "</ap_list>"), 100},
         {"deep", repeated("<ap_list>", QString("<x>").repeated(30) + QString("</x>").repeated(30), "</ap_list>"), 100},
         {"wide", repeated("<ap_list>", "<ap><index>1</index><ssid>n</ssid></ap>", "</ap_list>"), 1'000},
