@@ -39,9 +39,7 @@ TEST(DrawingWordsTest, ADrawingIsReadInTimeProportionalToItsSizeWhateverItsShape
 {
     const auto numbered = NumberedPieces<QByteArray>;
     const auto repeated = RepeatedPieces<QByteArray>;
-    QString crowded = "<g";
-    for (int index = 0; index < 64; ++index)
-        crowded += QString(" a%1='x'").arg(index);
+    const auto crowded = NumberedPieces<QString>("<g", " a%1='x'", "")(64);
     const std::vector<InputShape<QByteArray>> shapes{
         {"many attributes", numbered("<svg><text", " a%1='x'", ">a</text></svg>"), 1'000},
         {"many attributes of a namespace", numbered("<svg xmlns:p='u'><text", " p:a%1='x'", ">a</text></svg>"), 1'000},

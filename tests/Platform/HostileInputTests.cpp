@@ -36,45 +36,48 @@ TEST_F(HostileInputTest, AHandedOverCommandLineIsReadWithinBounds)
         EXPECT_THROW(HandOverMessage::Read(malformed), Exception) << malformed.left(12).toHex().data();
 }
 
-TEST_F(HostileInputTest, TheRunningProgramDropsAMalformedHandOverAndTakesTheNext)
+/// A program that runs, and what a process of the same user may write on its socket.
+class RunningProgramTest : public HostileInputTest
 {
-    const Program program{"pevra-hostile-input-test"};
-    SingleInstance running(program);
-    ASSERT_TRUE(running.ClaimOrHandOver({}));
-    QStringList received;
-    QObject::connect(&running, &SingleInstance::argumentsReceived,
-                     [&](const QStringList& arguments) { received = arguments; });
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Running.ClaimOrHandOver({}));
+        QObject::connect(&Running, &SingleInstance::argumentsReceived,
+                         [this](const QStringList& arguments) { Received = arguments; });
+    }
 
-    QLocalSocket hostile;
-    hostile.connectToServer(AppFolders::Runtime() + '/' + program.Name);
-    ASSERT_TRUE(hostile.waitForConnected(1000));
-    hostile.write(Number(0xFFFFFFFE));
-    hostile.flush();
-    EXPECT_TRUE(Eventually([&] { return hostile.state() == QLocalSocket::UnconnectedState; }));
+    std::unique_ptr<QLocalSocket> Hostile(const QByteArray& bytes)
+    {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(AppFolders::Runtime() + '/' + Self.Name);
+        EXPECT_TRUE(socket->waitForConnected(1000));
+        socket->write(bytes);
+        socket->flush();
+        return socket;
+    }
+
+    const Program Self{"pevra-hostile-input-test"};
+    SingleInstance Running{Self};
+    QStringList Received;
+};
+
+TEST_F(RunningProgramTest, DropsAMalformedHandOverAndTakesTheNext)
+{
+    const auto hostile = Hostile(Number(0xFFFFFFFE));
+    EXPECT_TRUE(Eventually([&] { return hostile->state() == QLocalSocket::UnconnectedState; }));
     EXPECT_TRUE(Log.Contains("Dropping what another process handed over: The message holds too many texts"));
 
-    Await(SingleInstance::HandOver(program, {"42"}));
-    EXPECT_EQ(received, QStringList{"42"});
+    Await(SingleInstance::HandOver(Self, {"42"}));
+    EXPECT_EQ(Received, QStringList{"42"});
 }
 
-TEST_F(HostileInputTest, TheRunningProgramHoldsFewHandOversAndNoneForLong)
+TEST_F(RunningProgramTest, HoldsFewHandOversAndNoneForLong)
 {
-    const Program program{"pevra-hostile-input-test"};
-    SingleInstance running(program);
-    ASSERT_TRUE(running.ClaimOrHandOver({}));
-    QStringList received;
-    QObject::connect(&running, &SingleInstance::argumentsReceived,
-                     [&](const QStringList& arguments) { received = arguments; });
-
     // Each begins a message that is nearly as large as one may be, and never ends it.
     std::vector<std::unique_ptr<QLocalSocket>> hostile;
-    for (int index = 0; index < 12; ++index) {
-        auto& socket = *hostile.emplace_back(std::make_unique<QLocalSocket>());
-        socket.connectToServer(AppFolders::Runtime() + '/' + program.Name);
-        ASSERT_TRUE(socket.waitForConnected(1000));
-        socket.write(Number(1) + Number(HandOverMessage::LargestMessage) + QByteArray(60'000, 'x'));
-        socket.flush();
-    }
+    for (int index = 0; index < 12; ++index)
+        hostile.push_back(Hostile(Number(1) + Number(HandOverMessage::LargestMessage) + QByteArray(60'000, 'x')));
     const auto open = [&] {
         return std::ranges::count_if(hostile,
                                      [](auto& socket) { return socket->state() != QLocalSocket::UnconnectedState; });
@@ -83,8 +86,8 @@ TEST_F(HostileInputTest, TheRunningProgramHoldsFewHandOversAndNoneForLong)
     Time.Advance(5s);
     EXPECT_TRUE(Eventually([&] { return open() == 0; })) << open();
 
-    Await(SingleInstance::HandOver(program, {"42"}));
-    EXPECT_EQ(received, QStringList{"42"});
+    Await(SingleInstance::HandOver(Self, {"42"}));
+    EXPECT_EQ(Received, QStringList{"42"});
 }
 
 TEST_F(HostileInputTest, AToastThatDeclaresATypeOrNestsDeeplyIsDropped)

@@ -68,9 +68,7 @@ TEST_F(DeviceNetworkServiceTest, ADocumentIsReadInTimeProportionalToItsSizeWhate
 {
     const auto numbered = NumberedPieces<QString>;
     const auto repeated = RepeatedPieces<QString>;
-    QString crowded = "<ap";
-    for (int index = 0; index < 64; ++index)
-        crowded += QString(" a%1='x'").arg(index);
+    const auto crowded = NumberedPieces<QString>("<ap", " a%1='x'", "")(64);
     const std::vector<InputShape<QString>> shapes{
         {"many attributes", numbered("<ap_list", " a%1='x'", "/>"), 2'000},
         {"many attributes of a namespace", numbered("<ap_list xmlns:p='u'", " p:a%1='x'", "/>"), 2'000},

@@ -10,9 +10,11 @@ namespace {
 
 constexpr Duration ShortestPause = 1s;
 constexpr Duration LongestPause = 1min;
-static_assert(RelaySubscription::LargestLine >= 6 * ToastNotification::LargestXml);
 /// A relay sends a line every 45 seconds to show that it is there.
 constexpr Duration SilenceTimeout = 2min;
+
+// The relay may send each character of a message as a six-character escape.
+static_assert(RelaySubscription::LargestLine >= 6 * ToastNotification::LargestXml);
 
 /// Empty unless a text stands at this place.
 QString TextAt(const Json& object, const char* pointer)
