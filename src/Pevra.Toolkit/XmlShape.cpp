@@ -62,9 +62,10 @@ private:
     {
         int attributes = 0;
         int namespaces = 0;
-        qsizetype wordStart = 0;
-        qsizetype wordEnd = -1;
-        for (++_at; _at < _xml.size(); ++_at) {
+        // The last run of characters before an equals sign is the attribute's name.
+        qsizetype wordStart = ++_at;
+        qsizetype wordEnd = _at;
+        for (; _at < _xml.size(); ++_at) {
             const auto c = _xml[_at];
             if (c == u'"' || c == u'\'') {
                 _at = _xml.indexOf(c, _at + 1);

@@ -34,6 +34,7 @@ TEST(XmlShapeTest, RefusesWhatQtsReaderWouldReadInMoreThanLinearTimeWhereverItHi
         {"in character data", "<r><![CDATA[<a" + many + "/>]]></r>", false},
         {"in a processing instruction", "<?p <a" + many + "/>?><r/>", false},
         {"in values", "<a v='" + QString("=").repeated(100) + "' w=\"" + QString("=").repeated(100) + "\"/>", false},
+        {"nameless attributes", "<a" + QString(" ='x'").repeated(65) + "/>", true},
         {"a document type", "<!DOCTYPE r><r/>", true},
         {"a document type in character data", "<r><![CDATA[<!DOCTYPE r>]]></r>", false},
         {"as many namespaces as allowed", "<a" + namespaces(32) + "/>", false},
