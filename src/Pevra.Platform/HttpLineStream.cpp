@@ -6,11 +6,11 @@
 
 namespace Pevra {
 
-HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout)
-    : _reply(HttpClient::_start({"GET", url}, "identity"))
+HttpLineStream::HttpLineStream(const QUrl& url, Duration silenceTimeout, qint64 largestLine)
+    : _reply(HttpClient::_start({"GET", url}, "identity")), _largestLine(largestLine)
 {
     // Holds one line at most, besides Qt's socket buffer.
-    _reply->setReadBufferSize(HttpClient::LargestText + 1);
+    _reply->setReadBufferSize(largestLine + 1);
     _silence.setSingleShot(true);
     connect(&_silence, &QTimer::timeout, this,
             [this] { _end(Format("No answer from {0}: The server stopped answering", _reply->url().host())); });
@@ -34,19 +34,26 @@ int HttpLineStream::_status() const
 
 void HttpLineStream::_readLines()
 {
+    if (!HttpResponse{_status()}.IsSuccess()) {
+        if (_reply->bytesAvailable() >= _largestLine)
+            _end("A line of the answer is too long");
+        return;
+    }
     const QPointer alive(this);
-    const bool isSuccess = HttpResponse{_status()}.IsSuccess();
-    while (isSuccess && _reply->canReadLine()) {
-        auto line = _reply->readLine();
-        if (line.size() > HttpClient::LargestText)
+    auto searched = _partial.size();
+    _partial += _reply->readAll();
+    qsizetype start = 0;
+    for (qsizetype end; (end = _partial.indexOf('\n', searched)) >= 0; start = searched = end + 1) {
+        if (end - start >= _largestLine)
             return _end("A line of the answer is too long");
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        const auto line = _partial.sliced(start, end - start);
         _silence.start();
-        Q_EMIT lineReceived(line);
+        Q_EMIT lineReceived(line.endsWith('\r') ? line.chopped(1) : line);
         if (!alive || !_reply)
             return;
     }
-    if (_reply->bytesAvailable() > HttpClient::LargestText)
+    _partial.remove(0, start);
+    if (_partial.size() > _largestLine)
         _end("A line of the answer is too long");
 }
 

@@ -16,8 +16,9 @@ class HttpLineStream : public QObject
 
 public:
     /// The stream ends when no whole line arrives for `silenceTimeout` of real time, so that one that trickles without
-    /// ending its lines is ended too. A bad address is thrown at once.
-    HttpLineStream(const QUrl& url, Duration silenceTimeout);
+    /// ending its lines is ended too, or once a line, whole or not, holds more than `largestLine` bytes. A bad address
+    /// is thrown at once.
+    HttpLineStream(const QUrl& url, Duration silenceTimeout, qint64 largestLine = HttpClient::LargestText);
     ~HttpLineStream() override;
 
 Q_SIGNALS:
@@ -34,6 +35,9 @@ private:
 
     QPointer<QNetworkReply> _reply;
     QTimer _silence;
+    const qint64 _largestLine;
+    /// What has arrived of a line, which is searched for its end only where it grew.
+    QByteArray _partial;
 };
 
 } // namespace Pevra

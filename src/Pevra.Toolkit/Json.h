@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IndexedOrderedMap.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,7 @@
 namespace Pevra {
 
 /// Keeps the order of members and all 64 bits of a whole number.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<IndexedOrderedMap>;
 
 /// None when the text is not JSON, or is nested too deeply to be handled safely.
 std::optional<Json> ParseJson(const QString& text);

@@ -4,6 +4,7 @@
 #include "Pevra.Platform/MapService.h"
 #include "Pevra.Platform/Notifications/PushNotificationChannel.h"
 #include "Support/PevraTest.h"
+#include "Support/TimeGrowth.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -35,25 +36,58 @@ TEST_F(HostileInputTest, AHandedOverCommandLineIsReadWithinBounds)
         EXPECT_THROW(HandOverMessage::Read(malformed), Exception) << malformed.left(12).toHex().data();
 }
 
-TEST_F(HostileInputTest, TheRunningProgramDropsAMalformedHandOverAndTakesTheNext)
+/// A program that runs, and what a process of the same user may write on its socket.
+class RunningProgramTest : public HostileInputTest
 {
-    const Program program{"pevra-hostile-input-test"};
-    SingleInstance running(program);
-    ASSERT_TRUE(running.ClaimOrHandOver({}));
-    QStringList received;
-    QObject::connect(&running, &SingleInstance::argumentsReceived,
-                     [&](const QStringList& arguments) { received = arguments; });
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Running.ClaimOrHandOver({}));
+        QObject::connect(&Running, &SingleInstance::argumentsReceived,
+                         [this](const QStringList& arguments) { Received = arguments; });
+    }
 
-    QLocalSocket hostile;
-    hostile.connectToServer(AppFolders::Runtime() + '/' + program.Name);
-    ASSERT_TRUE(hostile.waitForConnected(1000));
-    hostile.write(Number(0xFFFFFFFE));
-    hostile.flush();
-    EXPECT_TRUE(Eventually([&] { return hostile.state() == QLocalSocket::UnconnectedState; }));
+    std::unique_ptr<QLocalSocket> Hostile(const QByteArray& bytes)
+    {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(AppFolders::Runtime() + '/' + Self.Name);
+        EXPECT_TRUE(socket->waitForConnected(1000));
+        socket->write(bytes);
+        socket->flush();
+        return socket;
+    }
+
+    const Program Self{"pevra-hostile-input-test"};
+    SingleInstance Running{Self};
+    QStringList Received;
+};
+
+TEST_F(RunningProgramTest, DropsAMalformedHandOverAndTakesTheNext)
+{
+    const auto hostile = Hostile(Number(0xFFFFFFFE));
+    EXPECT_TRUE(Eventually([&] { return hostile->state() == QLocalSocket::UnconnectedState; }));
     EXPECT_TRUE(Log.Contains("Dropping what another process handed over: The message holds too many texts"));
 
-    Await(SingleInstance::HandOver(program, {"42"}));
-    EXPECT_EQ(received, QStringList{"42"});
+    Await(SingleInstance::HandOver(Self, {"42"}));
+    EXPECT_EQ(Received, QStringList{"42"});
+}
+
+TEST_F(RunningProgramTest, HoldsFewHandOversAndNoneForLong)
+{
+    // Each begins a message that is nearly as large as one may be, and never ends it.
+    std::vector<std::unique_ptr<QLocalSocket>> hostile;
+    for (int index = 0; index < 12; ++index)
+        hostile.push_back(Hostile(Number(1) + Number(HandOverMessage::LargestMessage) + QByteArray(60'000, 'x')));
+    const auto open = [&] {
+        return std::ranges::count_if(hostile,
+                                     [](auto& socket) { return socket->state() != QLocalSocket::UnconnectedState; });
+    };
+    EXPECT_TRUE(Eventually([&] { return open() <= 4; })) << open();
+    Time.Advance(5s);
+    EXPECT_TRUE(Eventually([&] { return open() == 0; })) << open();
+
+    Await(SingleInstance::HandOver(Self, {"42"}));
+    EXPECT_EQ(Received, QStringList{"42"});
 }
 
 TEST_F(HostileInputTest, AToastThatDeclaresATypeOrNestsDeeplyIsDropped)
@@ -81,12 +115,62 @@ TEST_F(HostileInputTest, OnlyAnObjectOfTheRelayIsALineAndOnlyAMessageHasABody)
     EXPECT_EQ(message->Body + message->Tag, "<toast/>t");
     EXPECT_EQ(RelaySubscription::Read(R"({"event":"message","message":5,"tags":"t"})")->Body, "");
 
-    // A megabyte of empty objects took minutes on the main thread while the parser rescanned each parent.
-    const auto line = R"({"event":"message","message":"<toast/>","x":[)" + QByteArray("{},").repeated(333'000) + "{}]}";
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(RelaySubscription::Read(line)->IsMessage);
-    EXPECT_LT(timer.elapsed(), 6000);
+    // A line longer than any message is refused before it is parsed.
+    EXPECT_FALSE(RelaySubscription::Read(R"({"event":"message","x":")" +
+                                         QByteArray(RelaySubscription::LargestLine, 'x') + R"("})"));
+}
+
+TEST_F(HostileInputTest, ARelayLineIsReadInTimeProportionalToItsLengthWhateverItsShape)
+{
+    const char* message = R"({"event":"message","message":"<toast)";
+    const std::vector<InputShape<QByteArray>> shapes{
+        {"many keys", NumberedPieces<QByteArray>(R"({"event":"message",)", R"("k%1":0,)", R"("end":0})"), 1'000},
+        {"wide", RepeatedPieces<QByteArray>(R"({"event":"message","x":[)", "{},", "{}]}"), 4'000},
+        {"deep",
+         RepeatedPieces<QByteArray>(R"({"event":"message","x":[)", "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]],", "0]}"),
+         300},
+        {"a toast of many attributes", NumberedPieces<QByteArray>(message, R"( a%1=\"x\")", R"(/>"})"), 150},
+        {"a toast of many namespaces",
+         NumberedPieces<QByteArray>(message, R"( xmlns:p%1=\"u%1\" p%1:a=\"x\")", R"(/>"})"), 50},
+        {"a toast of many elements", RepeatedPieces<QByteArray>(message, R"(><text>a</text)", R"(></toast>"})"), 100},
+        {"huge, of many attributes", NumberedPieces<QByteArray>(message, R"( a%1=\"x\")", R"(/>"})"), 10'000},
+    };
+    ExpectTimeProportionalToSize<QByteArray>(shapes, [](const QByteArray& text) {
+        if (const auto line = RelaySubscription::Read(text); line && line->IsMessage) {
+            try {
+                PushNotificationChannel::Read(line->Body, line->Tag);
+            } catch (const Exception&) {
+                // Dropped.
+            }
+        }
+    });
+}
+
+TEST_F(HostileInputTest, AHandOverIsReadInTimeProportionalToItsLengthHoweverItDrips)
+{
+    using Parts = std::pair<QByteArray, int>;
+    const auto oneText = [](int part) {
+        return [=](int length) -> Parts { return {HandOverMessage::Write({QString(length, 'a')}), part}; };
+    };
+    const auto texts = [](int part) {
+        return [=](int count) -> Parts { return {HandOverMessage::Write(QStringList(count, "a")), part}; };
+    };
+    const std::vector<InputShape<Parts>> shapes{
+        {"a long text, byte by byte", oneText(1), 2'000},
+        {"many texts, byte by byte", texts(1), 300},
+        {"many texts at once", texts(1 << 20), 300},
+        {"too long, in parts", oneText(4096), 40'000},
+    };
+    ExpectTimeProportionalToSize<Parts>(shapes, [](const Parts& message) {
+        HandOverMessage::Reader reader;
+        try {
+            for (qsizetype at = 0; at < message.first.size(); at += message.second)
+                reader.Add(QByteArrayView(message.first)
+                               .sliced(at, std::min<qsizetype>(message.second, message.first.size() - at)));
+        } catch (const Exception&) {
+            // Dropped.
+        }
+    });
 }
 
 TEST_F(HostileInputTest, AGeocoderAnswerOfAnotherShapeFindsNothingOrFails)

@@ -291,17 +291,18 @@ TEST_F(HttpClientTest, ADownloadFollowsARedirectWithProgressButHeadersStayWithTh
 class HttpLineStreamTest : public HttpClientTest
 {
 protected:
-    void Listen(Duration silenceTimeout = Patience)
+    void Listen(Duration silenceTimeout = Patience, qint64 largestLine = HttpClient::LargestText)
     {
-        Reader.emplace(Server.Url("feed"), silenceTimeout);
+        Reader.emplace(Server.Url("feed"), silenceTimeout, largestLine);
         QObject::connect(&*Reader, &HttpLineStream::lineReceived, [this](const QByteArray& line) { Heard << line; });
         QObject::connect(&*Reader, &HttpLineStream::ended, [this](const QString& reason) { Heard << reason; });
     }
 
-    void Open()
+    void Open(qint64 largestLine = HttpClient::LargestText)
     {
+        Writer = nullptr;
         Server.Once("*", Answer::Streamed("text/plain", [this](auto stream) { Writer = stream; }));
-        Listen();
+        Listen(Patience, largestLine);
         ASSERT_TRUE(Eventually([this] { return Writer != nullptr; }));
     }
 
@@ -356,6 +357,36 @@ TEST_F(HttpLineStreamTest, ARefusalSilenceOrAnEndlessLineEndsIt)
     EXPECT_THAT(Heard, ElementsAre("The answer ended with status 500", "A line of the answer is too long",
                                    "No answer from 127.0.0.1: The server stopped answering",
                                    "No answer from 127.0.0.1: The server stopped answering"));
+}
+
+TEST_F(HttpLineStreamTest, ALineOverItsLimitEndsItWithoutWaitingForItsEnd)
+{
+    const struct
+    {
+        const char* Case;
+        QByteArrayList Parts;
+        QStringList Heard;
+    } cases[] = {
+        {"over it", {"a\n" + QByteArray(100, 'x') + "\nb\n"}, {"a", "A line of the answer is too long"}},
+        {"over it, unfinished",
+         {"a\n" + QByteArray(60, 'x'), QByteArray(41, 'x')},
+         {"a", "A line of the answer is too long"}},
+        {"at the limit",
+         {QByteArray(99, 'x') + '\n', QByteArray(98, 'y') + "\r\n"},
+         {QString(99, 'x'), QString(98, 'y')}},
+    };
+    for (const auto& [name, parts, heard] : cases) {
+        SCOPED_TRACE(name);
+        Heard.clear();
+        ASSERT_NO_FATAL_FAILURE(Open(100));
+        for (const auto& part : parts) {
+            Writer->Write(part);
+            ASSERT_TRUE(Eventually([&] { return Heard.size() > 0; }));
+        }
+        EXPECT_TRUE(Hears(heard.size()));
+        EXPECT_EQ(Heard, heard);
+        Writer->End();
+    }
 }
 
 } // namespace

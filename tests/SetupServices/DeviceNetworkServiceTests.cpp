@@ -1,8 +1,10 @@
 #include "Pevra.Contracts/IDeviceNetworkService.h"
 #include "Pevra.Platform/HttpClient.h"
+#include "Pevra.Services/Setup/DeviceDocuments.h"
 #include "Pevra.Toolkit/Collections.h"
 #include "Pevra.Toolkit/Format.h"
 #include "Support/CloudTest.h"
+#include "Support/TimeGrowth.h"
 
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
@@ -60,6 +62,30 @@ TEST_F(DeviceNetworkServiceTest, AListOfTensOfThousandsOfAccessPointsIsSortedInS
     EXPECT_LT(timer.elapsed(), 10'000);
     ASSERT_EQ(networks.size(), 20'000);
     EXPECT_EQ(networks.front().Index, 19'999);
+}
+
+TEST_F(DeviceNetworkServiceTest, ADocumentIsReadInTimeProportionalToItsSizeWhateverItsShape)
+{
+    const auto numbered = NumberedPieces<QString>;
+    const auto repeated = RepeatedPieces<QString>;
+    const auto crowded = NumberedPieces<QString>("<ap", " a%1='x'", "")(64);
+    const std::vector<InputShape<QString>> shapes{
+        {"many attributes", numbered("<ap_list", " a%1='x'", "/>"), 2'000},
+        {"many attributes of a namespace", numbered("<ap_list xmlns:p='u'", " p:a%1='x'", "/>"), 2'000},
+        {"namespaces nested", numbered("<ap_list xmlns:p='u'>", "<x xmlns:p%1='u%1' p:a='x'>", "</ap_list>"), 300},
+        {"crowded elements", repeated("<ap_list>", crowded + "><ssid>n</ssid></ap>", "</ap_list>"), 100},
+        {"deep", repeated("<ap_list>", QString("<x>").repeated(30) + QString("</x>").repeated(30), "</ap_list>"), 100},
+        {"wide", repeated("<ap_list>", "<ap><index>1</index><ssid>n</ssid></ap>", "</ap_list>"), 1'000},
+        {"a long text", repeated("<ap_list><ap><ssid>", "n", "</ssid></ap></ap_list>"), 20'000},
+        {"huge", repeated("<ap_list>", "<ap><index>1</index><ssid>n</ssid></ap>", "</ap_list>"), 60'000},
+    };
+    ExpectTimeProportionalToSize<QString>(shapes, [](const QString& xml) {
+        try {
+            DeviceDocuments::Read<WirelessNetworks>(xml);
+        } catch (const Exception&) {
+            // Refused.
+        }
+    });
 }
 
 TEST_F(DeviceNetworkServiceTest, AnUnusableAnswerGivesNothingAndReadsNoLocalFile)

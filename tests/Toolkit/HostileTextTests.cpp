@@ -2,6 +2,7 @@
 #include "Pevra.Toolkit/Logger.h"
 #include "Pevra.Toolkit/Secrets.h"
 #include "Support/PevraTest.h"
+#include "Support/TimeGrowth.h"
 
 #include <QElapsedTimer>
 
@@ -48,6 +49,48 @@ TEST_F(HostileTextTest, JsonIsParsedInTimeProportionalToItsLength)
         EXPECT_LT(Seconds([&] { json = ParseJson(text); }), bound) << text.left(40).toStdString();
         EXPECT_EQ(json.has_value(), isJson) << text.left(40).toStdString();
     }
+}
+
+TEST_F(HostileTextTest, JsonIsReadInTimeProportionalToItsSizeWhateverItsShape)
+{
+    const auto members = [](const QString& format) {
+        return NumberedPieces<QString>("{", format + ',', R"("end":0})");
+    };
+    const auto repeated = RepeatedPieces<QString>;
+    const std::vector<InputShape<QString>> shapes{
+        {"many keys", members(R"("k%1":0)"), 1'000},
+        {"long keys alike but for their ends", members(R"("%1)" + QString(50, 'k') + R"(%1":0)"), 300},
+        {"one key again and again", repeated("{", R"("k":0,)", R"("k":1})"), 1'000},
+        {"deep", repeated("[", "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]],", "0]"), 100},
+        {"wide", repeated("[", "{},", "{}]"), 2'000},
+        {"escapes", repeated(R"([")", R"(\u00e9\"\\)", R"("])"), 1'000},
+    };
+    ExpectTimeProportionalToSize<QString>(shapes, [](const QString& text) { ASSERT_TRUE(ParseJson(text)); });
+}
+
+TEST_F(HostileTextTest, AnObjectOfManyMembersKeepsTheirOrderAndFindsEach)
+{
+    // Every key once, in an order of their own.
+    const auto key = [](int index) { return QString::number(index * 7919 % 1'000, 36).toStdString(); };
+    QStringList members;
+    for (int index = 0; index < 1'000; ++index)
+        members << QString(R"("%1":%2)").arg(QString::fromStdString(key(index))).arg(index);
+    const auto text = '{' + members.join(',') + '}';
+    auto object = *ParseJson(text);
+    EXPECT_EQ(JsonText(object), text);
+
+    // A key that comes again keeps its first place and takes its last value, in a large object as in a small one.
+    EXPECT_EQ(JsonText(*ParseJson(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
+    const auto repeated = *ParseJson(text.chopped(1) + R"(,")" + QString::fromStdString(key(5)) + R"(":"again"})");
+    EXPECT_EQ(repeated.size(), 1'000u);
+    EXPECT_EQ(std::next(repeated.begin(), 5).value(), "again");
+
+    object.erase(key(0));
+    object[key(0) + "new"] = true;
+    EXPECT_FALSE(object.contains(key(0)));
+    EXPECT_EQ((--object.end()).key(), key(0) + "new");
+    for (int index = 1; index < 1'000; ++index)
+        ASSERT_EQ(object.at(key(index)), index) << index;
 }
 
 TEST_F(HostileTextTest, JsonNestedDeeperThanAHundredIsRefused)

@@ -27,8 +27,10 @@ public:
         return number;
     }
 
+    /// Takes nothing while the text is not whole.
     std::optional<QString> Text()
     {
+        const auto start = _at;
         const auto size = Number();
         if (!size)
             return std::nullopt;
@@ -36,15 +38,17 @@ public:
             return QString();
         if (*size % 2 != 0)
             throw Exception("A text of the message has an odd size");
-        if (_rest() < *size)
+        if (_rest() < *size) {
+            _at = start;
             return std::nullopt;
+        }
         QString text(*size / 2, Qt::Uninitialized);
         qFromBigEndian<char16_t>(_bytes.constData() + _at, *size / 2, text.data());
         _at += *size;
         return text;
     }
 
-    bool AtEnd() const { return _rest() == 0; }
+    qsizetype Taken() const { return _at; }
 
 private:
     qsizetype _rest() const { return _bytes.size() - _at; }
@@ -63,27 +67,36 @@ QByteArray Write(const QStringList& arguments)
     return bytes;
 }
 
-std::optional<QStringList> Read(const QByteArray& bytes)
+std::optional<QStringList> Reader::Add(QByteArrayView part)
 {
-    if (bytes.size() > LargestMessage)
+    if ((_received += part.size()) > LargestMessage)
         throw Exception("The message is too large");
-    Cursor cursor(bytes);
-    const auto count = cursor.Number();
-    if (!count)
-        return std::nullopt;
-    // Each text takes at least its size, and the count is not to be trusted with memory.
-    if (*count > LargestMessage / 4)
-        throw Exception("The message holds too many texts");
-    QStringList arguments;
-    for (quint32 index = 0; index < *count; ++index) {
+    _unread.append(part);
+    Cursor cursor(_unread);
+    if (!_count) {
+        _count = cursor.Number();
+        // Each text takes at least its size, and the count is not to be trusted with memory.
+        if (_count > LargestMessage / 4)
+            throw Exception("The message holds too many texts");
+    }
+    while (_count && _arguments.size() < qsizetype(*_count)) {
         auto text = cursor.Text();
         if (!text)
-            return std::nullopt;
-        arguments << std::move(*text);
+            break;
+        _arguments << std::move(*text);
     }
-    if (!cursor.AtEnd())
+    // What is left is the start of one text, all of which came with this part.
+    _unread.remove(0, cursor.Taken());
+    if (!_count || _arguments.size() < qsizetype(*_count))
+        return std::nullopt;
+    if (!_unread.isEmpty())
         throw Exception("The message goes on after its last text");
-    return arguments;
+    return _arguments;
+}
+
+std::optional<QStringList> Read(const QByteArray& bytes)
+{
+    return Reader().Add(bytes);
 }
 
 } // namespace Pevra::HandOverMessage

@@ -19,6 +19,10 @@ namespace {
 constexpr Duration Patience = 20s;
 constexpr Duration RetryPause = 50ms;
 constexpr char Taken = '\n';
+/// A second start hands its command line over at once; a flood of connections from the same user waits its turn.
+constexpr int MostConnections = 4;
+/// Time enough to write a message, and so to drip one.
+constexpr Duration HandOverTime = 5s;
 
 QString SocketPathOf(const Program& program)
 {
@@ -92,24 +96,36 @@ Task<> SingleInstance::HandOver(const Program& program, const QStringList& argum
 void SingleInstance::_accept()
 {
     while (auto* socket = _server.nextPendingConnection()) {
+        if (_server.findChildren<QLocalSocket*>().size() > MostConnections) {
+            delete socket;
+            continue;
+        }
+        socket->setReadBufferSize(HandOverMessage::LargestMessage);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto message = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, message] {
-            message->append(socket->readAll());
+        auto& clock = Clock::Current();
+        const auto alarm = clock.Schedule(HandOverTime, [socket] { _close(socket); });
+        connect(socket, &QObject::destroyed, [&clock, alarm] { clock.Cancel(alarm); });
+        auto reader = std::make_shared<HandOverMessage::Reader>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
             try {
-                const auto arguments = HandOverMessage::Read(*message);
+                const auto arguments = reader->Add(socket->readAll());
                 if (!arguments)
                     return;
-                message->clear();
                 Q_EMIT argumentsReceived(*arguments);
                 socket->putChar(Taken);
-                socket->flush();
+                socket->disconnectFromServer();
             } catch (const std::exception& error) {
                 _log.Error(error, "Dropping what another process handed over");
-                socket->abort();
+                _close(socket);
             }
         });
     }
+}
+
+void SingleInstance::_close(QLocalSocket* socket)
+{
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace Pevra

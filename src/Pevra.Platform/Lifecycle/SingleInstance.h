@@ -6,6 +6,7 @@
 #include "Pevra.Toolkit/Task.h"
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 
 namespace Pevra {
@@ -36,6 +37,7 @@ Q_SIGNALS:
 
 private:
     void _accept();
+    static void _close(QLocalSocket* socket);
 
     Logger _log{"SingleInstance"};
     QString _socketPath;

@@ -73,6 +73,7 @@ QString PushNotificationChannel::MaskedUri() const
 
 PushNotification PushNotificationChannel::Read(const QString& body, const QString& tag)
 {
+    ToastNotification::CheckShape(body);
     PushNotification notification{.Kind = KindOf(body)};
     if (notification.Kind == "Toast") {
         notification.Toast = std::make_shared<ToastNotification>(ToastNotification::Parse(body));

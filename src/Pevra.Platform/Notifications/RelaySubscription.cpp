@@ -1,6 +1,7 @@
 #include "RelaySubscription.h"
 
 #include "Pevra.Platform/HttpLineStream.h"
+#include "Pevra.Platform/Notifications/ToastNotification.h"
 #include "Pevra.Toolkit/Json.h"
 
 namespace Pevra {
@@ -11,6 +12,9 @@ constexpr Duration ShortestPause = 1s;
 constexpr Duration LongestPause = 1min;
 /// A relay sends a line every 45 seconds to show that it is there.
 constexpr Duration SilenceTimeout = 2min;
+
+// The relay may send each character of a message as a six-character escape.
+static_assert(RelaySubscription::LargestLine >= 6 * ToastNotification::LargestXml);
 
 /// Empty unless a text stands at this place.
 QString TextAt(const Json& object, const char* pointer)
@@ -41,7 +45,7 @@ void RelaySubscription::_connect()
 {
     _retry.Stop();
     try {
-        _stream = std::make_unique<HttpLineStream>(_streamUrl, SilenceTimeout);
+        _stream = std::make_unique<HttpLineStream>(_streamUrl, SilenceTimeout, LargestLine);
         connect(_stream.get(), &HttpLineStream::lineReceived, this, &RelaySubscription::_read);
         connect(_stream.get(), &HttpLineStream::ended, this, &RelaySubscription::_retryLater);
     } catch (const std::exception& error) {
@@ -58,6 +62,8 @@ void RelaySubscription::_retryLater(const QString& reason)
 
 std::optional<RelaySubscription::Line> RelaySubscription::Read(const QByteArray& line)
 {
+    if (line.size() > LargestLine)
+        return std::nullopt;
     const auto object = ParseJson(QString::fromUtf8(line));
     if (!object || !object->is_object())
         return std::nullopt;

@@ -26,6 +26,9 @@ public:
         QString Body;
         QString Tag;
     };
+    /// Room for a message's largest XML even with each of its characters escaped; a longer line ends the connection.
+    static constexpr qint64 LargestLine = 128 * 1024;
+
     /// None when the line is no JSON object.
     static std::optional<Line> Read(const QByteArray& line);
 

@@ -1,10 +1,10 @@
 #include "ToastNotification.h"
 
 #include "Pevra.Toolkit/Exception.h"
+#include "Pevra.Toolkit/XmlShape.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace Pevra {
 
@@ -24,22 +24,6 @@ quint64 IdIn(const QString& text, const QString& pattern)
 /// A document tree is freed by recursion, so its depth must stay far from what the stack allows.
 constexpr int MaximumDepth = 64;
 
-/// Fails unless the text is XML that a toast could be: no document type, whose entities could grow without bounds, and
-/// no deeper than a toast goes.
-void CheckShape(const QString& xml)
-{
-    QXmlStreamReader reader(xml);
-    for (int depth = 0; !reader.atEnd();) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::DTD)
-            throw Exception("A toast declares no document type");
-        if (token == QXmlStreamReader::StartElement && ++depth > MaximumDepth)
-            throw Exception("The toast is nested too deeply");
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-}
-
 std::vector<QDomElement> Children(const QDomElement& parent, const QString& name)
 {
     std::vector<QDomElement> children;
@@ -49,6 +33,11 @@ std::vector<QDomElement> Children(const QDomElement& parent, const QString& name
 }
 
 } // namespace
+
+void ToastNotification::CheckShape(const QString& xml)
+{
+    CheckXmlShape(xml, LargestXml, MaximumDepth);
+}
 
 ToastNotification ToastNotification::Parse(const QString& xml)
 {

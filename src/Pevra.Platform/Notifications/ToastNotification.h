@@ -24,8 +24,15 @@ struct ToastAction
 ///     </toast>
 struct ToastNotification
 {
+    /// Many times what the cloud composes; a push message of any kind is no larger.
+    static constexpr qsizetype LargestXml = 16 * 1024;
+
     /// Fails when the text is not a toast's XML, or holds an event id that is too long for 64 bits.
     static ToastNotification Parse(const QString& xml);
+
+    /// Fails unless the text has the shape of a push message's XML, before anything reads it: no larger than
+    /// LargestXml, no document type, no deeper than a toast goes.
+    static void CheckShape(const QString& xml);
 
     /// The event that the toast is about: the one of its launch attribute, else that of its param element, else 0.
     quint64 EventId() const { return LaunchId != 0 ? LaunchId : ParameterId; }

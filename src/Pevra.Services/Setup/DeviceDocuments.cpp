@@ -2,6 +2,7 @@
 
 #include "Pevra.Toolkit/Exception.h"
 #include "Pevra.Toolkit/Format.h"
+#include "Pevra.Toolkit/XmlShape.h"
 
 #include <QXmlStreamReader>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr QLatin1StringView SchemaInstanceNamespace{"http://www.w3.org/2001/XMLSchema-instance"};
 constexpr QLatin1StringView SchemaNamespace{"http://www.w3.org/2001/XMLSchema"};
+/// Records nest four deep; elements unknown to them are skipped however deep they go, up to this.
+constexpr int DeepestDocument = 32;
 
 // Each record's elements in their order, for reading and writing alike.
 
@@ -212,6 +215,7 @@ template <typename Record>
 std::optional<Record> Read(const QString& xml)
 {
     const char* root = std::is_same_v<Record, WirelessNetworks> ? "ap_list" : "network";
+    CheckXmlShape(xml, LargestDocument, DeepestDocument);
     return Reader(RemoveInvalidXmlChars(xml)).Document<Record>(root);
 }
 

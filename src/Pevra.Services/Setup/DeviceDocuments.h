@@ -6,8 +6,12 @@
 /// The XML documents that a device in set-up mode speaks.
 namespace Pevra::DeviceDocuments {
 
+/// Room for tens of thousands of access points, where a device sees a few dozen.
+constexpr qsizetype LargestDocument = 2 * 1024 * 1024;
+
 /// Reads a WirelessNetworks or a NetworkConfiguration; none when the root is marked nil.
-/// Fails for a malformed text, another root, a bad number and any document type declaration.
+/// Fails for a malformed text, another root, a bad number and any document type declaration, and for a text larger
+/// than LargestDocument or of a shape that takes more than linear time to read.
 template <typename Record>
 std::optional<Record> Read(const QString& xml);
 

@@ -83,7 +83,7 @@ Task<bool> DeviceNetworkService::_writeConfiguration(DeviceConfiguration configu
 
 Task<QString> DeviceNetworkService::_get(QUrl url)
 {
-    const auto response = co_await HttpClient::Send({"GET", url});
+    const auto response = co_await HttpClient::Send({"GET", url}, {}, DeviceDocuments::LargestDocument);
     _log.Info("Response from {0}: HTTP {1}", url, response.Status);
     co_return response.Text();
 }

@@ -24,10 +24,14 @@ Task<> RemoteImage::_fetch()
         const auto type = QMimeDatabase().mimeTypeForData(response.Body).name();
         if (!response.IsSuccess() || !type.startsWith("image/"))
             throw Exception(Format("Status {0} with {1}", response.Status, type));
+        // Qt draws a drawing with the same reader that DrawingWords uses.
+        const bool isDrawing = type == "image/svg+xml";
+        if (isDrawing && !ReadableDrawing(response.Body))
+            throw Exception("The drawing is too large or of a shape that takes too long to read");
         if (address != _address)
             co_return;
         DataUrl = QUrl("data:" + type + ";base64," + response.Body.toBase64());
-        if (type == "image/svg+xml")
+        if (isDrawing)
             Words = DrawingWords(response.Body);
     } catch (const std::exception& error) {
         _log.Error(error, "Unable to load a picture");
