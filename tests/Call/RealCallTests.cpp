@@ -180,8 +180,9 @@ protected:
             SoundSystem::Stop();
         else
             SoundSystem::RemoveDevices();
+        // The two devices are told apart by the server one after the other.
         EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
-        EXPECT_EQ(Caption("speaker"), "No speaker");
+        EXPECT_TRUE(Eventually([] { return Caption("speaker") == "No speaker"; }));
         EXPECT_TRUE(PageMatchesStreams(false));
     }
 
