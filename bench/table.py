@@ -43,6 +43,8 @@ ROWS = {
     "stall": Row("call", "longest main-thread stall, from push to hang-up", "stall", " ms", 100),
     "leak": Row("many-calls", "memory after 50 calls", "memory-after-50", " MB", 1.05,
                 "after 5 calls", "memory-after-5"),
+    "long-leak": Row("many-calls", "memory after 500 calls", "memory-after-500", " MB", 1.02,
+                     "after 50 calls", "memory-after-50"),
     "history": Row("history", "loading a history page with 10,000 entries loaded", "late-page", " ms", 1.5,
                    "the first page", "first-page"),
 }

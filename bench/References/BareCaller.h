@@ -25,6 +25,7 @@ private:
     void OnPicture(const PictureView& picture) override { _onPicture(picture); }
     void OnCallState(CallId, LinphoneCallCode, const std::string&) override {}
     void OnMetrics(CallId, const CallMetrics&) override {}
+    void OnMedia(CallId, const CallMedia&) override {}
     void OnLog(const std::string&) override {}
 
     const std::function<void(const PictureView&)> _onPicture;

@@ -124,6 +124,8 @@ void Trials::ManyCalls()
     };
     Report("memory-after-5", memoryAfter(5));
     Report("memory-after-50", memoryAfter(45));
+    // A desktop that runs for weeks: what is kept of each call shows only over hundreds.
+    Report("memory-after-500", memoryAfter(450));
 }
 
 void Trials::History()

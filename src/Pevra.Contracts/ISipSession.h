@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallMedia.h"
 #include "SipSessionState.h"
 
 #include "Pevra.Models/Ding.h"
@@ -31,6 +32,8 @@ public:
     /// Shows the call's video in the sink.
     virtual Task<> SetVideoPlayback(VideoSink* mediaElement) = 0;
 
+    /// What the call's media does now, which the mute operations ask for but do not decide.
+    virtual CallMedia Media() const = 0;
     virtual bool IsMicMuted() const = 0;
     virtual bool IsSpeakerMuted() const = 0;
     virtual Task<> ToggleMicMute() = 0;
@@ -64,6 +67,7 @@ public:
 Q_SIGNALS:
     /// Raised once, when the call has ended.
     void OnDisconnected(Pevra::ISipSession* session);
+    void MediaChanged();
 };
 
 } // namespace Pevra

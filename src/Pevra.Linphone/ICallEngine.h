@@ -62,6 +62,8 @@ public:
     virtual void OnCallState(CallId call, LinphoneCallCode code, const std::string& message) = 0;
     /// On the engine's thread.
     virtual void OnMetrics(CallId call, const CallMetrics& metrics) = 0;
+    /// On the engine's thread, whenever it has changed.
+    virtual void OnMedia(CallId call, const CallMedia& media) = 0;
     /// On a media thread.
     virtual void OnPicture(const PictureView& picture) = 0;
     /// On any thread.

@@ -87,6 +87,8 @@ public:
 
 Q_SIGNALS:
     void CallStatusChanged(const Pevra::LinphoneCallStateChangedEventArgs& args);
+    /// What the media of a session's call does has changed.
+    void CallMediaChanged(const Pevra::ISipSession* session, const Pevra::CallMedia& media);
     void Exception(const QString& message);
 };
 

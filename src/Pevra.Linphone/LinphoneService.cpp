@@ -194,6 +194,14 @@ void LinphoneService::OnMetrics(CallId id, const CallMetrics& metrics)
     });
 }
 
+void LinphoneService::OnMedia(CallId id, const CallMedia& media)
+{
+    _onMainThread([=, this] {
+        if (const auto call = _calls.find(id); call != _calls.end())
+            Q_EMIT CallMediaChanged(call->second.Session.lock().get(), media);
+    });
+}
+
 void LinphoneService::OnPicture(const PictureView& picture)
 {
     _video->Push(picture);

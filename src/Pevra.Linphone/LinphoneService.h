@@ -67,6 +67,7 @@ private:
 
     void OnCallState(CallId id, LinphoneCallCode code, const std::string& message) override;
     void OnMetrics(CallId id, const CallMetrics& metrics) override;
+    void OnMedia(CallId id, const CallMedia& media) override;
     void OnPicture(const PictureView& picture) override;
     void OnLog(const std::string& line) override;
 

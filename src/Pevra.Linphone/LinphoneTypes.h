@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pevra.Contracts/CallMedia.h"
+
 namespace Pevra {
 
 /// The call states that the component reports. The numbers are the component's own, not the library's.
@@ -21,6 +23,9 @@ struct LinphoneBandwidth
     float VideoIn = 0;
     float VideoOut = 0;
 };
+
+/// What the machine offers one direction of a call's sound.
+enum class SoundAvailability { Available, NoServer, NoDevice };
 
 /// Quality runs from 0 (unusable) to 5 (perfect); this stands for a call without media, or no call.
 constexpr float NoQuality = -1;

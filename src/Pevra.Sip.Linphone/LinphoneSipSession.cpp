@@ -31,6 +31,11 @@ LinphoneSipSession::LinphoneSipSession(std::shared_ptr<IConfigurationService> co
 {
     Pevra::Connect(_linphoneService.get(), &ILinphoneService::CallStatusChanged, this,
                    &LinphoneSipSession::_onCallStatusChanged);
+    connect(_linphoneService.get(), &ILinphoneService::CallMediaChanged, this,
+            [this](const ISipSession* session, const CallMedia& media) {
+                if (session == this && std::exchange(_media, media) != media)
+                    Q_EMIT MediaChanged();
+            });
 }
 
 bool LinphoneSipSession::IsActive() const

@@ -47,6 +47,7 @@ public:
     Task<> DeclineCall(QString sipTo, quint64 dingId) override;
     Task<> SetVideoPlayback(VideoSink* mediaElement) override;
 
+    CallMedia Media() const override { return _media; }
     bool IsMicMuted() const override { return _mic.IsMuted(); }
     bool IsSpeakerMuted() const override { return _speaker.IsMuted(); }
     Task<> ToggleMicMute() override { return _switch(&_mic, !_mic.IsMuted()); }
@@ -159,6 +160,7 @@ private:
     bool _isAutoAccepted = false;
     bool _isDeclined = false;
     bool _isHungUp = false;
+    CallMedia _media;
     /// The event whose call this side is declining or hanging up.
     std::optional<quint64> _callBeingEnded;
 };

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -196,8 +197,14 @@ TEST_F(CallPageTest, TheLowQualityNoticeShowsOnceForOneCheck)
     LaunchSignedIn();
     Time.Freeze();
     ASSERT_TRUE(Rings());
-    for (const auto& [quality, isShown] :
-         {std::pair{2.0F, false}, {1.5F, false}, {1.5F, true}, {1.5F, false}, {-1.0F, false}, {-1.0F, false}}) {
+    for (const auto& [quality, isShown] : {std::pair{-1.0F, false},
+                                           {1.5F, false},
+                                           {2.0F, false},
+                                           {1.5F, false},
+                                           {1.5F, true},
+                                           {1.5F, false},
+                                           {-1.0F, false},
+                                           {-1.0F, false}}) {
         Component->Quality = quality;
         Time.Advance(2s);
         EXPECT_EQ(Shows("The connection is weak"), isShown) << quality;
@@ -205,6 +212,52 @@ TEST_F(CallPageTest, TheLowQualityNoticeShowsOnceForOneCheck)
             Screenshot("call-weak");
     }
     EXPECT_TRUE(IsOnCallPage()) << "A call without a quality is kept for as long as it exists";
+}
+
+TEST_F(CallPageTest, TheSwitchesSayWhatTheMachineAndTheDeviceDoAndOfferNoToggleThatCannotWork)
+{
+    struct Row
+    {
+        SoundPath Machine;
+        /// The microphone's caption and state, then the speaker's.
+        std::array<const char*, 4> Texts;
+        /// The doorbell sends no sound, and takes the owner's.
+        bool IsDoorbellMute = false;
+    };
+    const auto description = [](const char* control) {
+        for (const auto* child : FindAll(control).front()->children()) {
+            if (child->inherits("QQuickAccessibleAttached"))
+                return child->property("description").toString();
+        }
+        return QString("(none)");
+    };
+    LaunchSignedIn();
+    for (const auto& row :
+         {Row{SoundPath::Carried, {"Microphone", "On", "Speaker", "On"}},
+          Row{SoundPath::NoServer,
+              {"No microphone", "The sound of this computer is not running", "No speaker",
+               "The sound of this computer is not running"}},
+          Row{SoundPath::NoDevice,
+              {"No microphone", "This computer has no microphone to use", "No speaker",
+               "This computer has no speaker to use"}},
+          Row{SoundPath::Carried, {"Microphone", "On", "No sound", "The device sends no sound"}, true}}) {
+        Component->Microphone = row.Machine;
+        Component->Speaker = row.IsDoorbellMute ? SoundPath::NotOffered : row.Machine;
+        ASSERT_TRUE(ShowsCall());
+        Click("Answer");
+        const bool canUse = row.Machine == SoundPath::Carried;
+        EXPECT_TRUE(Eventually([&] { return FindAll("microphone").front()->property("text") == row.Texts[0]; }));
+        EXPECT_EQ(description("microphone"), row.Texts[1]);
+        EXPECT_EQ(FindAll("microphone").front()->isEnabled(), canUse);
+        EXPECT_EQ(FindAll("microphone").front()->property("isOn").toBool(), canUse);
+        EXPECT_EQ(FindAll("speaker").front()->property("text"), row.Texts[2]);
+        EXPECT_EQ(description("speaker"), row.Texts[3]);
+        EXPECT_EQ(FindAll("speaker").front()->isEnabled(), canUse && !row.IsDoorbellMute);
+        EXPECT_EQ(FindAll("speaker").front()->property("isOn").toBool(), canUse && !row.IsDoorbellMute);
+        Screenshot(QString("call-sound-") + row.Texts[1]);
+        Click("Hang up");
+        ASSERT_TRUE(Reaches(Pages::MainPage));
+    }
 }
 
 TEST_F(CallPageTest, EveryTextOfTheCallCanBeReadOverAWhitePicture)

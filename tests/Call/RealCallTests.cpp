@@ -139,6 +139,185 @@ INSTANTIATE_TEST_SUITE_P(
         DoorbellCase{"G711H264PlainSecond", {.VideoCodec = "H264", .AudioCodec = "PCMU/8000/1", .Srtp = false}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+namespace {
+
+/// What happens to the machine's sound, and when.
+enum class SoundEvent { None, ServerRestarted, DevicesRemoved, NoServer };
+enum class Moment { IdleBeforeCall, Ringing, Answered, MutedThenUnmuted };
+
+struct SoundEventCase
+{
+    const char* Name;
+    SoundEvent Event;
+    Moment When = Moment::Answered;
+    SipPhoneOptions Options = {};
+    bool HasVideo = true;
+};
+
+void PrintTo(const SoundEventCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+} // namespace
+
+/// The machine's sound system is not ours: it restarts, loses its devices, or is not there at all.
+class ASoundSystemEvent : public RealCallTest, public testing::WithParamInterface<SoundEventCase>
+{
+protected:
+    ASoundSystemEvent() : RealCallTest(GetParam().Options) {}
+
+    void Speak()
+    {
+        _voice.reset();
+        _voice.emplace("pacat --device=microphone --volume=30000 --latency-msec=50 /dev/urandom");
+    }
+
+    /// Takes the sound away as the row says, and checks that the page says so.
+    void Take()
+    {
+        if (GetParam().Event == SoundEvent::ServerRestarted)
+            SoundSystem::Stop();
+        else
+            SoundSystem::RemoveDevices();
+        EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
+        EXPECT_EQ(Caption("speaker"), "No speaker");
+        EXPECT_TRUE(PageMatchesStreams(false));
+    }
+
+    void GiveBack()
+    {
+        if (GetParam().Event == SoundEvent::DevicesRemoved)
+            SoundSystem::AddDevices();
+        else
+            SoundSystem::Start();
+        Speak();
+    }
+
+    static QString Caption(const char* control)
+    {
+        const auto switches = FindAll(control);
+        return switches.empty() ? "(none)" : switches.front()->property("text").toString();
+    }
+
+    static bool IsOn(const char* control)
+    {
+        const auto switches = FindAll(control);
+        return !switches.empty() && switches.front()->property("isOn").toBool();
+    }
+
+    /// The switches say what the sound server has: a stream for each one that is on, none for one that is off.
+    static testing::AssertionResult PageMatchesStreams(bool areOn)
+    {
+        const auto matches = [areOn] {
+            return IsOn("microphone") == areOn && IsOn("speaker") == areOn &&
+                   (OwnSoundStreams("source-outputs") > 0) == areOn && (OwnSoundStreams("sink-inputs") > 0) == areOn;
+        };
+        if (Eventually(matches))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "The page shows microphone " << IsOn("microphone") << ", speaker " << IsOn("speaker")
+               << "; the server has " << OwnSoundStreams("source-outputs") << " recording and "
+               << OwnSoundStreams("sink-inputs") << " playing";
+    }
+
+    void ExpectSoundBothWays()
+    {
+        EXPECT_TRUE(PageMatchesStreams(true));
+        EXPECT_TRUE(Eventually([this] { return DoorbellLevel() > SilenceDb; })) << "The doorbell hears nothing";
+        EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; })) << "The speaker plays nothing";
+    }
+
+private:
+    std::optional<Background> _voice;
+};
+
+TEST_P(ASoundSystemEvent, EndsNeitherTheProgramNorTheCallAndTheSoundComesBack)
+{
+    const auto& row = GetParam();
+    if (row.Event == SoundEvent::NoServer)
+        SoundSystem::Stop();
+    Speak();
+    LaunchSignedIn();
+    if (row.When == Moment::IdleBeforeCall) {
+        // The engine that the next call finds has known the sound system as it was.
+        ASSERT_TRUE(Rings());
+        ASSERT_TRUE(PictureMoves());
+        Click("Decline");
+        ASSERT_TRUE(Reaches(Pages::MainPage));
+        ASSERT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
+        if (row.Event == SoundEvent::ServerRestarted)
+            SoundSystem::Stop();
+        else
+            SoundSystem::RemoveDevices();
+        GiveBack();
+    }
+
+    ASSERT_TRUE(Rings());
+    if (row.HasVideo)
+        ASSERT_TRUE(PictureMoves());
+    if (row.When == Moment::Ringing) {
+        Take();
+        GiveBack();
+    }
+    EXPECT_TRUE(PageMatchesStreams(false));
+    Click("Answer");
+
+    if (row.Event == SoundEvent::NoServer) {
+        EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
+        EXPECT_TRUE(PageMatchesStreams(false));
+        EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
+        GiveBack();
+        ExpectSoundBothWays();
+    } else {
+        ExpectSoundBothWays();
+    }
+
+    if (row.When == Moment::Answered && row.Event != SoundEvent::None && row.Event != SoundEvent::NoServer) {
+        Take();
+        EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
+        GiveBack();
+        ExpectSoundBothWays();
+    }
+    if (row.When == Moment::MutedThenUnmuted) {
+        Click("microphone");
+        Click("speaker");
+        EXPECT_TRUE(PageMatchesStreams(false));
+        Take();
+        GiveBack();
+        EXPECT_TRUE(PageMatchesStreams(false)) << "What the owner turned off stays off";
+        Click("microphone");
+        Click("speaker");
+        ExpectSoundBothWays();
+    }
+    if (!row.HasVideo) {
+        EXPECT_TRUE(Sees("The device sends no picture"));
+        EXPECT_FALSE(Shows("Connecting…"));
+    }
+    Screenshot(QString("call-sound-") + row.Name);
+
+    EXPECT_TRUE(Doorbell.IsInCall());
+    Click("Hang up");
+    EXPECT_TRUE(Reaches(Pages::MainPage));
+    EXPECT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
+    EXPECT_TRUE(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ASoundSystemEvent,
+    testing::Values(SoundEventCase{"ServerRestartedWhileIdle", SoundEvent::ServerRestarted, Moment::IdleBeforeCall},
+                    SoundEventCase{"ServerRestartedWhileRinging", SoundEvent::ServerRestarted, Moment::Ringing},
+                    SoundEventCase{"ServerRestartedWhileAnswered", SoundEvent::ServerRestarted, Moment::Answered},
+                    SoundEventCase{"ServerRestartedWhileMuted", SoundEvent::ServerRestarted, Moment::MutedThenUnmuted},
+                    SoundEventCase{"DevicesRemovedWhileIdle", SoundEvent::DevicesRemoved, Moment::IdleBeforeCall},
+                    SoundEventCase{"DevicesRemovedWhileRinging", SoundEvent::DevicesRemoved, Moment::Ringing},
+                    SoundEventCase{"DevicesRemovedWhileAnswered", SoundEvent::DevicesRemoved, Moment::Answered},
+                    SoundEventCase{"DevicesRemovedWhileMuted", SoundEvent::DevicesRemoved, Moment::MutedThenUnmuted},
+                    SoundEventCase{"NoSoundServer", SoundEvent::NoServer},
+                    SoundEventCase{
+                        "DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(RealCallTest, AnsweredCallIsZoomedAndReported)
 {
     LaunchSignedIn();

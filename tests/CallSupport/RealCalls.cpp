@@ -3,8 +3,11 @@
 #include "Pevra.Platform/AppFolders.h"
 #include "Pevra.Platform/Files.h"
 #include "Pevra.Sip.Linphone/LinphoneSipService.h"
+#include "Pevra.Toolkit/Exception.h"
 #include "Pevra.Toolkit/Format.h"
 #include "Support/Waiting.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -45,6 +48,57 @@ int OwnSoundStreams(const QString& kind)
     list.waitForFinished();
     return QString(list.readAll())
         .count(Format("application.process.id = \"{0}\"", QCoreApplication::applicationPid()));
+}
+
+namespace {
+
+bool Pactl(const QStringList& arguments)
+{
+    QProcess pactl;
+    pactl.start("pactl", arguments);
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
+void Require(bool isDone, const QString& what)
+{
+    if (!isDone)
+        throw Exception("The sound server did not " + what);
+}
+
+} // namespace
+
+void SoundSystem::Stop()
+{
+    Pactl({"exit"});
+    Require(Eventually([] { return !Pactl({"info"}); }), "stop");
+}
+
+void SoundSystem::Start()
+{
+    const QString socket = qEnvironmentVariable("PULSE_SERVER").remove(QRegularExpression("^unix:"));
+    Require(QProcess::startDetached("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                                   "--realtime=no", "--high-priority=no", "--disable-shm", "-L",
+                                                   "module-native-protocol-unix auth-anonymous=1 socket=" + socket}),
+            "start");
+    Require(Eventually([] { return Pactl({"info"}); }), "answer");
+    AddDevices();
+}
+
+void SoundSystem::RemoveDevices()
+{
+    // The source first, which hears one of the sinks.
+    Require(Pactl({"unload-module", "module-remap-source"}) && Pactl({"unload-module", "module-null-sink"}),
+            "remove its devices");
+}
+
+void SoundSystem::AddDevices()
+{
+    for (const QString sink : {"speaker", "microphone"})
+        Require(Pactl({"load-module", "module-null-sink", "sink_name=" + sink, "norewinds=1"}), "add " + sink);
+    Require(Pactl({"load-module", "module-remap-source", "source_name=microphone.input", "master=microphone.monitor"}),
+            "add a microphone");
+    Require(Pactl({"set-default-sink", "speaker"}) && Pactl({"set-default-source", "microphone.input"}),
+            "take its defaults");
 }
 
 bool ShowsMovingPicture(VideoSink& sink)

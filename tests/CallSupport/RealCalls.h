@@ -24,6 +24,17 @@ double SpeakerLevel(std::chrono::milliseconds length = std::chrono::milliseconds
 /// play.
 int OwnSoundStreams(const QString& kind);
 
+/// The desktop's sound server, as a test takes it and its devices away and gives them back. What it gives back is what
+/// the desktop started with: the sink "speaker", and the default source hearing the sink "microphone".
+namespace SoundSystem {
+/// Returns once no server answers.
+void Stop();
+/// A new server, which lives on after the test, with the desktop's devices.
+void Start();
+void RemoveDevices();
+void AddDevices();
+} // namespace SoundSystem
+
 /// A program that runs for as long as this object lives.
 class Background : public QProcess
 {

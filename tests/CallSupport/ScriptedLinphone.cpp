@@ -12,8 +12,28 @@ Kernel::Module ScriptedLinphone::Binding()
 
 void ScriptedLinphone::Report(LinphoneCallCode code, const QString& message)
 {
-    if (_isInCall)
-        Q_EMIT CallStatusChanged({code, message, _session.lock().get()});
+    if (!_isInCall)
+        return;
+    Q_EMIT CallStatusChanged({code, message, _session.lock().get()});
+    if (code == LinphoneCallCode::Connected && !std::exchange(_isConnected, true))
+        TellMedia();
+}
+
+void ScriptedLinphone::TellMedia()
+{
+    if (!_isInCall || !_isConnected)
+        return;
+    const auto path = [](SoundPath machine, bool isOn) {
+        return machine == SoundPath::Carried && !isOn ? SoundPath::Off : machine;
+    };
+    Q_EMIT CallMediaChanged(_session.lock().get(),
+                            {true, HasVideo, path(Microphone, IsMicOn), path(Speaker, IsSpeakerOn)});
+}
+
+void ScriptedLinphone::_turn(bool& control, bool isOn)
+{
+    control = isOn;
+    TellMedia();
 }
 
 void ScriptedLinphone::Finish(LinphoneCallCode code, const QString& message)
@@ -44,7 +64,7 @@ Task<bool> ScriptedLinphone::ConnectMultiple(std::shared_ptr<ISipSession> sessio
     }
     _session = session;
     _isInCall = true;
-    IsAccepted = IsMicOn = IsSpeakerOn = false;
+    _isConnected = IsAccepted = IsMicOn = IsSpeakerOn = false;
     Spawn(_progress());
     co_return true;
 }

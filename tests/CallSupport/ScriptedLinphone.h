@@ -21,6 +21,10 @@ public:
     int Unplaceable = 0;
     float Quality = 4.5F;
     std::optional<LinphoneBandwidth> Bandwidth;
+    /// What the machine and the far end offer the call's sound: Carried for a device that carries what is turned on.
+    SoundPath Microphone = SoundPath::Carried;
+    SoundPath Speaker = SoundPath::Carried;
+    bool HasVideo = true;
 
     void Report(LinphoneCallCode code, const QString& message = {});
     /// Reports the end of the call, if there is one, and its release.
@@ -50,10 +54,12 @@ public:
     Task<> Hangup() override;
     Task<int> HangupCall(QString remoteAddress, QString switchTo) override;
     void SetVideoPlayback(VideoSink* mediaElement) override { MediaElement = mediaElement; }
-    void MuteMic() override { IsMicOn = false; }
-    void EnableMic() override { IsMicOn = true; }
-    void MuteAudio() override { IsSpeakerOn = false; }
-    void EnableAudio() override { IsSpeakerOn = true; }
+    void MuteMic() override { _turn(IsMicOn, false); }
+    void EnableMic() override { _turn(IsMicOn, true); }
+    void MuteAudio() override { _turn(IsSpeakerOn, false); }
+    void EnableAudio() override { _turn(IsSpeakerOn, true); }
+    /// Tells the session what the media does now.
+    void TellMedia();
     float GetCurrentQuality() const override { return IsInCall() ? Quality : NoQuality; }
     float GetAverageQuality() const override { return Quality; }
     std::optional<LinphoneBandwidth> GetCallStats() const override { return Bandwidth; }
@@ -65,9 +71,11 @@ private:
     bool _isCalling(const QString& address) const { return _isInCall && Dialled.back().To == address; }
     Task<> _progress();
     Task<int> _change(QString remoteAddress, LinphoneCallCode code);
+    void _turn(bool& control, bool isOn);
 
     std::weak_ptr<ISipSession> _session;
     bool _isInCall = false;
+    bool _isConnected = false;
 };
 
 } // namespace Pevra::Testing

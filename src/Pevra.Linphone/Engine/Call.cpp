@@ -16,6 +16,9 @@ constexpr auto MediaTimeout = 5s - 2 * MeasureInterval;
 constexpr auto SetUpTail = 300ms;
 /// The library averages bandwidth over seconds; a direction that is still at zero after this long carries nothing.
 constexpr auto BandwidthSettleTime = 3s;
+/// A device that has sent no sound at all for this long after the answer sends none. One that falls silent later may
+/// only be sparing packets while nothing is heard.
+constexpr auto SoundSettleTime = 3s;
 
 struct StreamFigures
 {
@@ -32,6 +35,34 @@ StreamFigures FiguresOf(LinphoneCall* call, LinphoneStreamType stream)
     return {linphone_call_stats_get_download_bandwidth(stats.get()),
             linphone_call_stats_get_upload_bandwidth(stats.get()),
             linphone_call_stats_get_rtp_stats(stats.get())->packet_recv};
+}
+
+bool HasMedia(LinphoneCallState state)
+{
+    switch (state) {
+    case LinphoneCallStateOutgoingEarlyMedia:
+    case LinphoneCallStateConnected:
+    case LinphoneCallStateStreamsRunning:
+    case LinphoneCallStatePausing:
+    case LinphoneCallStatePaused:
+    case LinphoneCallStateResuming:
+    case LinphoneCallStatePausedByRemote:
+    case LinphoneCallStateUpdating:
+    case LinphoneCallStateUpdatedByRemote:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Sends(LinphoneMediaDirection direction)
+{
+    return direction == LinphoneMediaDirectionSendRecv || direction == LinphoneMediaDirectionSendOnly;
+}
+
+bool Receives(LinphoneMediaDirection direction)
+{
+    return direction == LinphoneMediaDirectionSendRecv || direction == LinphoneMediaDirectionRecvOnly;
 }
 
 bool IsOnHold(LinphoneCallState state)
@@ -103,6 +134,7 @@ void Call::Watch()
         return;
     _routeSound();
     const auto state = linphone_call_get_state(Get());
+    _describeMedia(state);
     if (!std::exchange(_isAnnounced, true)) {
         _listener.OnCallState(_id, LinphoneCallCode::OutgoingInit, "Starting outgoing call");
         // An invitation can fail while it is being placed, before anyone listens.
@@ -152,6 +184,7 @@ void Call::_measure()
     _measuredAt = Time::now();
     const auto audio = FiguresOf(Get(), LinphoneStreamTypeAudio);
     const auto video = FiguresOf(Get(), LinphoneStreamTypeVideo);
+    _hasHeardSound |= audio.PacketsReceived > 0;
     const auto packets = audio.PacketsReceived + video.PacketsReceived;
     if (std::exchange(_packetsReceived, packets) != packets)
         _mediaSeenAt = _measuredAt;
@@ -163,6 +196,25 @@ void Call::_measure()
     if (std::min({audio.In, audio.Out, video.In, video.Out}) > 0 || _measuredAt >= *_connectedAt + BandwidthSettleTime)
         metrics.Bandwidth = {audio.In, audio.Out, video.In, video.Out};
     _listener.OnMetrics(_id, metrics);
+}
+
+void Call::_describeMedia(LinphoneCallState state)
+{
+    CallMedia media;
+    media.IsConnected = _connectedAt.has_value();
+    const auto* parameters = HasMedia(state) ? linphone_call_get_current_params(Get()) : nullptr;
+    if (parameters) {
+        const bool hasAudio = linphone_call_params_audio_enabled(parameters);
+        const auto audio = linphone_call_params_get_audio_direction(parameters);
+        media.HasVideo = linphone_call_params_video_enabled(parameters) &&
+                         Receives(linphone_call_params_get_video_direction(parameters));
+        media.Microphone = hasAudio && Sends(audio) ? _sound.Microphone(_isMicrophoneOn) : SoundPath::NotOffered;
+        const bool sendsNoSound = !_hasHeardSound && _connectedAt && Time::now() >= *_connectedAt + SoundSettleTime;
+        media.Speaker =
+            hasAudio && Receives(audio) && !sendsNoSound ? _sound.Speaker(_isSpeakerOn) : SoundPath::NotOffered;
+    }
+    if (std::exchange(_media, media) != media)
+        _listener.OnMedia(_id, media);
 }
 
 void Call::_terminate(LinphoneCallCode code, const std::string& message)

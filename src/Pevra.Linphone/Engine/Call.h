@@ -35,6 +35,8 @@ private:
 
     void _onStateChanged(LinphoneCallState state, const std::string& message);
     void _measure();
+    /// Tells what the media does now, when that has changed.
+    void _describeMedia(LinphoneCallState state);
     /// Puts the sound where the user wants it, wherever the library has put it since.
     void _routeSound();
     void _terminate(LinphoneCallCode code, const std::string& message);
@@ -51,6 +53,8 @@ private:
     Time::time_point _measuredAt;
     Time::time_point _mediaSeenAt;
     std::uint64_t _packetsReceived = 0;
+    bool _hasHeardSound = false;
+    CallMedia _media;
     bool _isMicrophoneOn = false;
     bool _isSpeakerOn = false;
     bool _isAnnounced = false;

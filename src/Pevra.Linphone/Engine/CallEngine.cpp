@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <malloc.h>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace Pevra {
 
@@ -20,9 +22,9 @@ class CallEngine final : public ICallEngine
 {
 public:
     CallEngine(const CallEngineSettings& settings, ICallEngineListener& listener)
-        : _listener(listener), _core(settings, listener)
+        : _settings(settings), _listener(listener)
     {
-        _sound.Install(_core.Get());
+        _renew();
     }
 
     void Dial(CallId id, const DialRequest& request) override
@@ -30,8 +32,9 @@ public:
         // Nothing watches an idle engine's connections, so one may have been dropped by the server or on the way; and
         // the library would use one made to another name of the same address without checking its certificate again.
         if (!HasCalls())
-            _core.CloseConnections();
-        _calls.try_emplace(id, id, _core.Invite(request), request.Timeout, _sound, _listener);
+            _core->CloseConnections();
+        _hasCalled = true;
+        _calls.try_emplace(id, id, _core->Invite(request), request.Timeout, *_sound, _listener);
     }
 
     void MuteMicrophone(CallId id, bool isMuted) override
@@ -83,6 +86,11 @@ public:
         if (!_calls.empty())
             _idleAt = now + Linger;
         if (now >= _idleAt) {
+            // The library keeps something of every call for as long as its core lives, some 0.1 MB a call. A core
+            // that has served calls is therefore made anew once they are over, well after the last one and before
+            // anyone waits for the next: no press has to pay for it, and every call finds a core as ready as now.
+            if (std::exchange(_hasCalled, false))
+                _renew();
             // Each call has new media threads, whose freed pictures the allocator would keep for good.
             malloc_trim(0);
             return std::nullopt;
@@ -90,7 +98,7 @@ public:
 
         for (auto& [id, call] : _calls)
             call.Watch();
-        linphone_core_iterate(_core.Get());
+        linphone_core_iterate(_core->Get());
         std::erase_if(_calls, [](const auto& entry) { return entry.second.IsReleased(); });
 
         const auto isBeingSetUp = [](const auto& entry) { return entry.second.IsBeingSetUp(); };
@@ -98,15 +106,27 @@ public:
     }
 
 private:
+    void _renew()
+    {
+        _core.reset();
+        _sound.reset();
+        _sound = std::make_unique<SoundGate>(_listener);
+        _core = std::make_unique<Core>(_settings, _listener);
+        _sound->Install(_core->Get());
+    }
+
     Call* _find(CallId id)
     {
         const auto found = _calls.find(id);
         return found == _calls.end() || found->second.IsReleased() ? nullptr : &found->second;
     }
 
+    const CallEngineSettings _settings;
     ICallEngineListener& _listener;
-    SoundGate _sound;
-    Core _core;
+    /// The core, and its sound, which must outlive it.
+    std::unique_ptr<SoundGate> _sound;
+    std::unique_ptr<Core> _core;
+    bool _hasCalled = false;
     std::map<CallId, Call> _calls;
     std::chrono::steady_clock::time_point _idleAt;
 };

@@ -6,10 +6,13 @@
 #include <mediastreamer2/mssndcard.h>
 #include <mediastreamer2/msticker.h>
 
+#include <pulse/stream.h>
+
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace Pevra {
 
@@ -19,28 +22,38 @@ constexpr const char* DriverName = "Pevra";
 constexpr int ClosedId = 0;
 constexpr int OpenId = 1;
 
-/// The cards of the machine that the open card passes through, which the library chose before it knew of ours.
-/// There is one core at a time.
-struct
+SoundPath PathOf(SoundAvailability availability, bool isCarried)
 {
-    std::string Capture;
-    std::string Playback;
-} MachineCards;
+    switch (availability) {
+    case SoundAvailability::NoServer:
+        return SoundPath::NoServer;
+    case SoundAvailability::NoDevice:
+        return SoundPath::NoDevice;
+    default:
+        return isCarried ? SoundPath::Carried : SoundPath::Off;
+    }
+}
 
-/// One end of a call's sound: silence, or the machine's card behind it.
+/// The server that the open card passes through. There is one core at a time.
+SoundServer* Server = nullptr;
+/// How many ends of calls the machine's devices carry now.
+std::atomic<int> CarriedReaders = 0;
+std::atomic<int> CarriedWriters = 0;
+
+/// One end of a call's sound: silence, or a stream of the sound server behind it.
 struct Gate
 {
     MSFilter* Self = nullptr;
     bool IsReader = false;
-    MSSndCardManager* Manager = nullptr;
     std::atomic<bool> IsOpen = false;
 
     int SampleRate = 16000;
     int Channels = 1;
-    bool IsRunning = false;
-    /// The machine's filter while the gate is open, with the queue between it and this one.
-    MSFilter* Inner = nullptr;
-    MSQueue Queue{};
+    /// The server's stream while the gate is open and the server has one for it.
+    pa_stream* Stream = nullptr;
+    /// The server's state when a stream last failed, which is not tried again before that changes.
+    std::optional<std::uint64_t> FailedAt;
+    bool IsCarried = false;
     /// Since when, in the ticker's time, and how many samples of silence the reader has given.
     std::uint64_t SilentSince = 0;
     std::uint64_t SilentSamples = 0;
@@ -51,47 +64,109 @@ Gate& GateOf(MSFilter* filter)
     return *static_cast<Gate*>(filter->data);
 }
 
-void OpenInner(Gate& gate)
+void Carry(Gate& gate, bool isCarried)
 {
-    const auto& id = gate.IsReader ? MachineCards.Capture : MachineCards.Playback;
-    MSSndCard* card = id.empty() ? nullptr : ms_snd_card_manager_get_card(gate.Manager, id.c_str());
-    if (!card || std::strcmp(card->desc->driver_type, DriverName) == 0)
-        return;
-    MSFilter* inner = gate.IsReader ? ms_snd_card_create_reader(card) : ms_snd_card_create_writer(card);
-    if (!inner)
-        return;
-    int rate = gate.SampleRate;
-    int channels = gate.Channels;
-    ms_filter_call_method(inner, MS_FILTER_SET_SAMPLE_RATE, &rate);
-    ms_filter_call_method(inner, MS_FILTER_SET_NCHANNELS, &channels);
-    ms_filter_call_method(inner, MS_FILTER_GET_SAMPLE_RATE, &rate);
-    ms_filter_call_method(inner, MS_FILTER_GET_NCHANNELS, &channels);
-    if (rate != gate.SampleRate || channels != gate.Channels) {
-        // Sound in another format would be noise; silence is the safe answer.
-        ms_filter_destroy(inner);
-        return;
-    }
-    ms_queue_init(&gate.Queue);
-    (gate.IsReader ? inner->outputs : inner->inputs)[0] = &gate.Queue;
-    inner->ticker = gate.Self->ticker;
-    if (inner->desc->preprocess)
-        inner->desc->preprocess(inner);
-    gate.Inner = inner;
+    if (std::exchange(gate.IsCarried, isCarried) != isCarried)
+        (gate.IsReader ? CarriedReaders : CarriedWriters) += isCarried ? 1 : -1;
 }
 
-void CloseInner(Gate& gate)
+std::size_t BytesOf(const Gate& gate, int milliseconds)
 {
-    if (!gate.Inner)
+    return std::size_t(gate.SampleRate) * gate.Channels * sizeof(std::int16_t) * milliseconds / 1000;
+}
+
+/// Under the server's lock.
+void OpenStream(Gate& gate, pa_context* context)
+{
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(gate.SampleRate), std::uint8_t(gate.Channels)};
+    if (!pa_sample_spec_valid(&format))
         return;
-    if (gate.Inner->desc->postprocess)
-        gate.Inner->desc->postprocess(gate.Inner);
-    ms_queue_flush(&gate.Queue);
-    (gate.IsReader ? gate.Inner->outputs : gate.Inner->inputs)[0] = nullptr;
-    gate.Inner->ticker = nullptr;
-    ms_filter_destroy(gate.Inner);
-    gate.Inner = nullptr;
+    gate.Stream = pa_stream_new(context, gate.IsReader ? "Doorbell microphone" : "Doorbell speaker", &format, nullptr);
+    if (!gate.Stream)
+        return;
+    // Latency is what a conversation cannot afford: small buffers, and what does not fit is dropped.
+    pa_buffer_attr buffer{};
+    buffer.maxlength = std::uint32_t(-1);
+    buffer.prebuf = std::uint32_t(-1);
+    buffer.minreq = std::uint32_t(-1);
+    buffer.tlength = std::uint32_t(BytesOf(gate, 80));
+    buffer.fragsize = std::uint32_t(BytesOf(gate, 20));
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
+    const int result = gate.IsReader
+                           ? pa_stream_connect_record(gate.Stream, nullptr, &buffer, flags)
+                           : pa_stream_connect_playback(gate.Stream, nullptr, &buffer, flags, nullptr, nullptr);
+    if (result < 0) {
+        pa_stream_unref(gate.Stream);
+        gate.Stream = nullptr;
+    }
+}
+
+/// Under the server's lock.
+void CloseStream(Gate& gate)
+{
+    if (!gate.Stream)
+        return;
+    pa_stream_disconnect(gate.Stream);
+    pa_stream_unref(gate.Stream);
+    gate.Stream = nullptr;
+    Carry(gate, false);
     gate.SilentSince = gate.Self->ticker->time;
     gate.SilentSamples = 0;
+}
+
+/// Under the server's lock: whether the stream can carry sound now. A stream that the server has ended, or that
+/// belongs to a connection that has gone, is let go.
+bool KeepStream(Gate& gate, bool isWanted)
+{
+    pa_context* context = Server ? Server->Ready() : nullptr;
+    if (gate.Stream) {
+        const auto state = pa_stream_get_state(gate.Stream);
+        const bool hasFailed = !PA_STREAM_IS_GOOD(state) || pa_stream_get_context(gate.Stream) != context;
+        if (hasFailed)
+            gate.FailedAt = Server ? Server->Generation() : 0;
+        if (hasFailed || !isWanted)
+            CloseStream(gate);
+    }
+    if (isWanted && !gate.Stream && context && gate.FailedAt != Server->Generation())
+        OpenStream(gate, context);
+    if (gate.Stream && pa_stream_get_state(gate.Stream) == PA_STREAM_READY)
+        gate.FailedAt.reset();
+    Carry(gate, gate.Stream && pa_stream_get_state(gate.Stream) == PA_STREAM_READY);
+    return gate.IsCarried;
+}
+
+bool IsWanted(const Gate& gate)
+{
+    if (!gate.IsOpen || !Server)
+        return false;
+    return (gate.IsReader ? Server->Microphone() : Server->Speaker()) == SoundAvailability::Available;
+}
+
+void Record(Gate& gate, MSQueue* output)
+{
+    const void* data = nullptr;
+    std::size_t length = 0;
+    while (pa_stream_peek(gate.Stream, &data, &length) == 0 && length > 0) {
+        // A hole in the recording is silence.
+        mblk_t* block = allocb(length, 0);
+        if (data)
+            std::memcpy(block->b_wptr, data, length);
+        else
+            std::memset(block->b_wptr, 0, length);
+        block->b_wptr += length;
+        ms_queue_put(output, block);
+        pa_stream_drop(gate.Stream);
+    }
+}
+
+void Play(Gate& gate, MSQueue* input)
+{
+    while (mblk_t* block = ms_queue_get(input)) {
+        const auto length = std::size_t(block->b_wptr - block->b_rptr);
+        if (length > 0 && pa_stream_writable_size(gate.Stream) >= length)
+            pa_stream_write(gate.Stream, block->b_rptr, length, nullptr, 0, PA_SEEK_RELATIVE);
+        freemsg(block);
+    }
 }
 
 void GiveSilence(Gate& gate, MSQueue* output)
@@ -110,7 +185,6 @@ void GiveSilence(Gate& gate, MSQueue* output)
 void Preprocess(MSFilter* filter)
 {
     auto& gate = GateOf(filter);
-    gate.IsRunning = true;
     gate.SilentSince = filter->ticker->time;
     gate.SilentSamples = 0;
 }
@@ -118,32 +192,27 @@ void Preprocess(MSFilter* filter)
 void Process(MSFilter* filter)
 {
     auto& gate = GateOf(filter);
-    const bool isOpen = gate.IsOpen;
-    if (isOpen && !gate.Inner)
-        OpenInner(gate);
-    else if (!isOpen && gate.Inner)
-        CloseInner(gate);
+    const bool isWanted = IsWanted(gate);
+    if (!isWanted && !gate.Stream)
+        return gate.IsReader ? GiveSilence(gate, filter->outputs[0]) : ms_queue_flush(filter->inputs[0]);
 
-    if (gate.IsReader) {
-        if (!gate.Inner)
-            return GiveSilence(gate, filter->outputs[0]);
-        gate.Inner->desc->process(gate.Inner);
-        while (mblk_t* block = ms_queue_get(&gate.Queue))
-            ms_queue_put(filter->outputs[0], block);
-    } else if (gate.Inner) {
-        while (mblk_t* block = ms_queue_get(filter->inputs[0]))
-            ms_queue_put(&gate.Queue, block);
-        gate.Inner->desc->process(gate.Inner);
-    } else {
+    const SoundServer::Lock lock(*Server);
+    const bool isCarried = KeepStream(gate, isWanted);
+    if (gate.IsReader)
+        isCarried ? Record(gate, filter->outputs[0]) : GiveSilence(gate, filter->outputs[0]);
+    else if (isCarried)
+        Play(gate, filter->inputs[0]);
+    else
         ms_queue_flush(filter->inputs[0]);
-    }
 }
 
 void Postprocess(MSFilter* filter)
 {
     auto& gate = GateOf(filter);
-    CloseInner(gate);
-    gate.IsRunning = false;
+    if (gate.Stream) {
+        const SoundServer::Lock lock(*Server);
+        CloseStream(gate);
+    }
 }
 
 void Uninit(MSFilter* filter)
@@ -224,7 +293,6 @@ MSFilter* CreateGate(MSSndCard* card, bool isReader)
     auto* gate = new Gate;
     gate->Self = filter;
     gate->IsReader = isReader;
-    gate->Manager = card->sndcardmanager;
     gate->IsOpen = card->internal_id == OpenId;
     filter->data = gate;
     return filter;
@@ -245,16 +313,30 @@ MSSndCardDesc CardDescription{
     .create_writer = [](MSSndCard* card) { return CreateGate(card, false); },
 };
 
-std::string Text(const char* text)
+} // namespace
+
+SoundGate::SoundGate(ICallEngineListener& listener) : _server(listener)
 {
-    return text ? text : "";
+    Server = &_server;
 }
 
-} // namespace
+SoundGate::~SoundGate()
+{
+    Server = nullptr;
+}
+
+SoundPath SoundGate::Microphone(bool isOn) const
+{
+    return PathOf(_server.Microphone(), isOn && CarriedReaders > 0);
+}
+
+SoundPath SoundGate::Speaker(bool isOn) const
+{
+    return PathOf(_server.Speaker(), isOn && CarriedWriters > 0);
+}
 
 void SoundGate::Install(LinphoneCore* core)
 {
-    MachineCards = {Text(linphone_core_get_capture_device(core)), Text(linphone_core_get_playback_device(core))};
     auto* manager = ms_factory_get_snd_card_manager(linphone_core_get_ms_factory(core));
     ms_snd_card_manager_register_desc(manager, &CardDescription);
     // The library learns of new cards by reloading them all.

@@ -26,19 +26,23 @@ GridLayout {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
         spacing: Theme.spaceL
 
+        // Each says what the media does, and cannot be used where no device could carry its sound.
         CallSwitch {
-            enabled: controls.vm.IsAccepted
+            objectName: "microphone"
+            enabled: controls.vm.IsAccepted && controls.vm.CanUseMic
             isOn: !controls.vm.IsMicMuted
             glyph: isOn ? Icons.microphone : Icons.microphoneOff
-            text: Resources.Text("DingSessionPage_Microphone")
-            Accessible.description: Resources.Text(isOn ? "DingSessionPage_On" : "DingSessionPage_Muted")
+            text: Resources.Text(controls.vm.MicCaption)
+            Accessible.description: Resources.Text(controls.vm.MicState)
             command: controls.vm.ToggleMicMute
         }
         CallSwitch {
+            objectName: "speaker"
+            enabled: controls.vm.CanUseSpeaker
             isOn: !controls.vm.IsSpeakerMuted
             glyph: isOn ? Icons.speaker : Icons.speakerOff
-            text: Resources.Text("DingSessionPage_Speaker")
-            Accessible.description: Resources.Text(isOn ? "DingSessionPage_On" : "DingSessionPage_Muted")
+            text: Resources.Text(controls.vm.SpeakerCaption)
+            Accessible.description: Resources.Text(controls.vm.SpeakerState)
             command: controls.vm.ToggleSpeakerMute
         }
         CallSwitch {

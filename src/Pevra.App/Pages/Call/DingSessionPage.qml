@@ -30,12 +30,14 @@ PevraPage {
         visible: vm.ConnectionPending && !video.hasPicture
         spacing: Theme.spaceM
 
+        // A device that sends no picture is connected all the same.
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: vm.HasVideo
             size: 40
         }
         BodyText {
-            text: Resources.Text("DingSessionPage_Connecting")
+            text: Resources.Text(vm.HasVideo ? "DingSessionPage_Connecting" : "DingSessionPage_NoPicture")
             color: Theme.stageTextMuted
         }
     }

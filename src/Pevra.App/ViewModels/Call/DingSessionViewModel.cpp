@@ -13,6 +13,40 @@ namespace {
 
 constexpr double LowQuality = 2;
 
+/// Below 0, the library has not measured the call yet.
+bool IsLow(double quality)
+{
+    return quality >= 0 && quality < LowQuality;
+}
+
+struct SwitchTexts
+{
+    bool CanUse = true;
+    bool IsOn = false;
+    const char* Caption;
+    const char* State;
+};
+
+SwitchTexts TextsOf(SoundPath path, bool isMicrophone)
+{
+    const char* name = isMicrophone ? "DingSessionPage_Microphone" : "DingSessionPage_Speaker";
+    const char* missing = isMicrophone ? "DingSessionPage_NoMicrophone" : "DingSessionPage_NoSpeaker";
+    switch (path) {
+    case SoundPath::Carried:
+        return {true, true, name, "DingSessionPage_On"};
+    case SoundPath::NoServer:
+        return {false, false, missing, "DingSessionPage_SoundNotRunning"};
+    case SoundPath::NoDevice:
+        return {false, false, missing,
+                isMicrophone ? "DingSessionPage_NoMicrophoneConnected" : "DingSessionPage_NoSpeakerConnected"};
+    case SoundPath::NotOffered:
+        return {false, false, "DingSessionPage_NoSound",
+                isMicrophone ? "DingSessionPage_DeviceTakesNoSound" : "DingSessionPage_DeviceSendsNoSound"};
+    default:
+        return {true, false, name, "DingSessionPage_Muted"};
+    }
+}
+
 } // namespace
 
 DingSessionViewModel::DingSessionViewModel(std::shared_ptr<Messenger> messenger, std::shared_ptr<IFrameLocator> frame,
@@ -49,6 +83,7 @@ Task<> DingSessionViewModel::_initialize()
     ConnectionPending = true;
     _log.Info("Ding Handled {0}", _ding.PorchletDescription);
     Connect(_sipSession.get(), &ISipSession::OnDisconnected, this, &DingSessionViewModel::_exit);
+    connect(_sipSession.get(), &ISipSession::MediaChanged, this, &DingSessionViewModel::_copyMuteStates);
     _log.Info("Ding Session Added {0}", _ding.PorchletDescription);
 
     IsMotion = _ding.Motion;
@@ -130,8 +165,19 @@ Task<> DingSessionViewModel::_toggleSpeakerMute()
 
 void DingSessionViewModel::_copyMuteStates()
 {
-    IsMicMuted = _sipSession->IsMicMuted();
-    IsSpeakerMuted = _sipSession->IsSpeakerMuted();
+    const auto media = _sipSession->Media();
+    IsConnected = media.IsConnected;
+    HasVideo = !media.IsConnected || media.HasVideo;
+    const auto microphone = TextsOf(media.Microphone, true);
+    IsMicMuted = !microphone.IsOn;
+    CanUseMic = microphone.CanUse;
+    MicCaption = microphone.Caption;
+    MicState = microphone.State;
+    const auto speaker = TextsOf(media.Speaker, false);
+    IsSpeakerMuted = !speaker.IsOn;
+    CanUseSpeaker = speaker.CanUse;
+    SpeakerCaption = speaker.Caption;
+    SpeakerState = speaker.State;
 }
 
 Task<> DingSessionViewModel::_toggleZoom()
@@ -148,7 +194,7 @@ Task<> DingSessionViewModel::_checkQuality()
     const double quality = co_await _sipService->GetCurrentCallQuality(_sipSession);
     _log.Info("Current Call Quality :{0}", quality);
     CurrentCallQuality = quality;
-    CallQualityIsLow = quality < LowQuality && previous < LowQuality && !std::exchange(_lowQualityAlertShown, true);
+    CallQualityIsLow = IsLow(quality) && IsLow(previous) && !std::exchange(_lowQualityAlertShown, true);
 
     const bool isGone = quality < 0 && previous < 0 && !co_await _sipService->IsInCall();
     if (isGone || _frame->Current()->CurrentPageType() != Pages::DingSessionPage)

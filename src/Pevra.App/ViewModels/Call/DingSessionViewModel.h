@@ -32,8 +32,20 @@ public:
     PEVRA_PROPERTY(QString, DeviceName)
     PEVRA_PROPERTY(bool, ConnectionPending)
     PEVRA_PROPERTY(bool, IsAccepted)
+    /// Whether a device of the machine carries the microphone or the speaker now; both are off until then.
     PEVRA_PROPERTY(bool, IsMicMuted, true)
     PEVRA_PROPERTY(bool, IsSpeakerMuted, true)
+    /// Whether the owner could turn either on, and the keys of the texts that tell what each does: its caption and
+    /// what it is doing, or why it cannot be used.
+    PEVRA_PROPERTY(bool, CanUseMic, true)
+    PEVRA_PROPERTY(bool, CanUseSpeaker, true)
+    PEVRA_PROPERTY(QString, MicCaption, "DingSessionPage_Microphone")
+    PEVRA_PROPERTY(QString, MicState, "DingSessionPage_Muted")
+    PEVRA_PROPERTY(QString, SpeakerCaption, "DingSessionPage_Speaker")
+    PEVRA_PROPERTY(QString, SpeakerState, "DingSessionPage_Muted")
+    /// The call is connected, and whether the device sends a picture.
+    PEVRA_PROPERTY(bool, IsConnected)
+    PEVRA_PROPERTY(bool, HasVideo, true)
     PEVRA_PROPERTY(bool, IsZoomedIn)
     PEVRA_PROPERTY(double, CurrentCallQuality)
     PEVRA_PROPERTY(bool, CallQualityIsLow)
@@ -72,6 +84,7 @@ private:
     Task<> _hangup();
     Task<> _toggleMicMute();
     Task<> _toggleSpeakerMute();
+    /// The switches show what the media does, not what was asked of it.
     void _copyMuteStates();
     Task<> _toggleZoom();
     void _hideQualityAlert() { CallQualityIsLow = false; }
