@@ -13,6 +13,9 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build/release"
 RUNS = 5
+# A bare dial that took longer lost the doorbell's first key frame, since its media started after the doorbell's
+# video, and measures the doorbell's interval between key frames rather than the library.
+BOUNDS = {"bare-first-picture": 450}
 # These measure no elapsed time, so their runs may share the machine.
 SIDE_BY_SIDE = {"idle", "many-calls"}
 
@@ -31,15 +34,18 @@ ROWS = {
     "start": Row("start", "start to first frame, signed in", "first-frame", " ms", 1.5,
                  "a bare Qt Quick Controls window", "bare-first-frame"),
     "activity": Row("start", "start to the activity list, filled from the cloud", "activity-shown", " ms", None),
-    "memory": Row("idle", "memory, idle on the activity page", "idle-memory", " MB", 1.5,
-                  "a bare Qt Quick Controls window", "bare-memory"),
+    "memory": Row("idle", "memory, idle on the activity page, ready for a press", "idle-memory", " MB", 1.3,
+                  "the bare window holding a started call core with the product's settings", "bare-core-memory"),
+    "memory-window": Row("idle", "the same, against the bare window alone", "idle-memory", " MB", None,
+                         "a bare Qt Quick Controls window", "bare-memory"),
     "idle": Row("idle", "processor, idle for a minute, poll running", "idle-load", "% of a core", 0.5),
-    "push": Row("call", "push posted to the doorbell's first frame on screen", "first-picture", " ms", 1.0,
-                "bare liblinphone pumped every 30 ms, dial to first frame", "bare-first-picture"),
-    "later-push": Row("call", "the same for a later call of the same run", "later-first-picture", " ms", 0.8,
-                      "bare liblinphone pumped every 30 ms, dial to first frame", "bare-first-picture"),
-    "call": Row("call", "processor in a 720p call", "call-load", "% of a core", 1.15,
-                "a bare window drawing the same call", "bare-call-load"),
+    "push": Row("call", "push posted to the doorbell's first frame on screen, first press after start", "first-picture",
+                " ms", 1.0, "bare liblinphone pumped every 30 ms, dial to first frame",
+                "bare-first-picture"),
+    "later-push": Row("call", "the same for a later call of the same run", "later-first-picture", " ms", 0.9,
+                      "the same", "bare-first-picture"),
+    "call": Row("call", "processor in an answered 720p call, sound both ways", "call-load", "% of a core", 1.1,
+                "a bare window drawing the same call, sound both ways", "bare-call-load"),
     "stall": Row("call", "longest main-thread stall, from push to hang-up", "stall", " ms", 100),
     "leak": Row("many-calls", "memory after 50 calls", "memory-after-50", " MB", 1.05,
                 "after 5 calls", "memory-after-5"),
@@ -68,7 +74,11 @@ def medians(trial):
                 samples[name].append(float(figure))
     for name, figures in samples.items():
         print(f"{name}:", *(f"{figure:.4g}" for figure in figures), file=sys.stderr)
-    return {name: statistics.median(figures) for name, figures in samples.items()}
+    for name, most in BOUNDS.items():
+        if name in samples:
+            samples[name] = [figure for figure in samples[name] if figure <= most]
+            print(f"{name}: {len(samples[name])} of {RUNS} runs within {most}", file=sys.stderr)
+    return {name: statistics.median(figures) for name, figures in samples.items() if figures}
 
 
 def judge(row, figures):
@@ -77,8 +87,13 @@ def judge(row, figures):
         return f"{figures[name]:.{2 if figures[name] < 10 else 0}f}{row.unit}"
 
     cells = [row.measure, amount(row.figure)]
-    if row.limit is None:
+    if row.reference and row.reference_figure not in figures:
+        return cells + [f"{row.reference}: no run kept its first key frame", "", "not judged"], True
+    if row.limit is None and not row.reference:
         return cells + ["", "none", ""], False
+    if row.limit is None:
+        ratio = figures[row.figure] / figures[row.reference_figure]
+        return cells + [f"{row.reference}: {amount(row.reference_figure)}", "none", f"{ratio:.2f} times"], False
     if row.reference:
         ratio = figures[row.figure] / figures[row.reference_figure]
         misses = ratio > row.limit

@@ -1,4 +1,4 @@
-// A window of the product's size that places one call and draws its picture.
+// A window of the product's size that places one call with sound both ways, and draws its picture.
 
 #include "BareCaller.h"
 #include "Pevra.App/Controls/Call/LivePicture.h"
@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     renderer.DrawTo(engine.rootObjects().first()->findChild<LivePicture*>()->Sink());
     BareCaller caller(argv, [&](const PictureView& picture) { renderer.Push(picture); });
     caller.Dial();
+    caller.Unmute();
 
     QTimer pump;
     pump.callOnTimeout([&] { caller.Pump(); });

@@ -3,6 +3,7 @@
 #include "Pevra.Linphone/Engine/Core.h"
 
 #include <functional>
+#include <thread>
 
 namespace Pevra::Bench {
 
@@ -18,7 +19,22 @@ public:
           _core({.RootCaPath = argv[1], .CodecFolder = argv[2]}, *this)
     {}
 
-    void Dial() { _core.Invite(_request); }
+    void Dial() { _call = _core.Invite(_request); }
+    /// As the owner's answer does: sound both ways.
+    void Unmute()
+    {
+        linphone_call_set_microphone_muted(_call.get(), false);
+        linphone_call_set_speaker_muted(_call.get(), false);
+    }
+    /// Says goodbye, so that the doorbell meets the next caller as it met this one.
+    void HangUp()
+    {
+        linphone_call_terminate(_call.get());
+        for (int pass = 0; pass < 20 && linphone_call_get_state(_call.get()) != LinphoneCallStateReleased; ++pass) {
+            Pump();
+            std::this_thread::sleep_for(PumpInterval);
+        }
+    }
     void Pump() { linphone_core_iterate(_core.Get()); }
 
 private:
@@ -31,6 +47,7 @@ private:
     const std::function<void(const PictureView&)> _onPicture;
     const DialRequest _request;
     Core _core;
+    Handle<LinphoneCall> _call{nullptr, linphone_call_unref};
 };
 
 } // namespace Pevra::Bench

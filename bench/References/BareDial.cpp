@@ -25,4 +25,5 @@ int main(int, char** argv)
         std::this_thread::sleep_for(BareCaller::PumpInterval);
     }
     std::cout << std::chrono::nanoseconds(firstPicture.load() - dialled).count() << std::endl;
+    caller.HangUp();
 }

@@ -74,6 +74,7 @@ void Trials::Idle()
 {
     Subject("bare-window");
     const Subject bare("bare-window");
+    const Subject bareCore("bare-core-window", _bareCoreArguments());
     Subject pevra("pevra");
     _settle(pevra);
     _world.Api.ClearJournal();
@@ -82,6 +83,7 @@ void Trials::Idle()
         throw Exception("The poll was not running");
     Report("idle-memory", pevra.Memory());
     Report("bare-memory", bare.Memory());
+    Report("bare-core-memory", bareCore.Memory());
 }
 
 void Trials::Call()
@@ -98,12 +100,20 @@ void Trials::Call()
         // A call of its own, since watching for stalls costs processor time.
         Pause(SettlingTime);
         Report("later-first-picture", _ring(pevra));
+        pevra.Run("DingSessionPage", "vm.Accept.Execute()");
         Pause(SettlingTime);
         Report("call-load", pevra.Load(CallLength));
         _hangUp(pevra);
+        // The bare dial comes straight after a call that was not answered, as it did before the product's calls were
+        // answered here. The product's first press meets a doorbell that has answered nothing yet, which is slower
+        // than a warm one: the product is handicapped, the reference is not. A doorbell warmed by one more call would
+        // start its video before the bare dial, pumped every 30 ms, has started its media, and that dial would wait
+        // for the doorbell's second key frame (four runs in five).
+        Pause(SettlingTime);
+        _ring(pevra);
+        _hangUp(pevra);
     }
     Report("bare-first-picture", Subject("bare-dial", _bareCallArguments()).FirstAnswer);
-
     Subject bare("bare-call", _bareCallArguments());
     bare.Await(Video, HasPicture);
     Pause(SettlingTime);
@@ -181,12 +191,16 @@ void Trials::_hangUp(Subject& pevra)
     AwaitActivity(pevra);
 }
 
+QStringList Trials::_bareCoreArguments()
+{
+    return {_world.AuthorityFile(), QCoreApplication::applicationDirPath() + "/../lib/pevra/codecs"};
+}
+
 QStringList Trials::_bareCallArguments()
 {
     // The still picture that the product sends in its calls, and has left in its folder.
     const auto picture = DataFolder().entryInfoList({"*.jpg"}).value(0).filePath();
-    return {_world.AuthorityFile(), QCoreApplication::applicationDirPath() + "/../lib/pevra/codecs", picture,
-            _world.Get<Events>().Endpoints.front().Uri};
+    return _bareCoreArguments() << picture << _world.Get<Events>().Endpoints.front().Uri;
 }
 
 } // namespace Pevra::Bench

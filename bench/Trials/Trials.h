@@ -27,6 +27,7 @@ private:
     /// The milliseconds from the push to the doorbell's picture on the screen.
     double _ring(Subject& pevra);
     void _hangUp(Subject& pevra);
+    QStringList _bareCoreArguments();
     QStringList _bareCallArguments();
 
     const QTemporaryDir _folder;

@@ -4,7 +4,9 @@
 #include "VideoRenderer.h"
 
 #include "Pevra.Contracts/ConfigurationKeys.h"
+#include "Pevra.Toolkit/Clock.h"
 #include "Pevra.Toolkit/Deferred.h"
+#include "Pevra.Toolkit/Spawn.h"
 
 #include <QRegularExpression>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int Success = 0;
 constexpr int Failure = -1;
 constexpr auto DefaultTimeout = std::chrono::seconds(10);
+/// Long enough for the window to have shown its first page and gone quiet.
+constexpr auto WarmUpDelay = std::chrono::seconds(2);
 
 DialRequest ToDialRequest(const LinphoneCallRequest& request)
 {
@@ -47,6 +51,16 @@ void LinphoneService::Start(const QString& rootCaPath, const QString& configPath
     _readSettings();
     _configure();
     _isInitialized = true;
+    Spawn(_warmUp());
+}
+
+Task<> LinphoneService::_warmUp()
+{
+    // A press is what the program waits for all day, and the first one after the computer starts is the common case
+    // at a front door: the library is loaded and started before it, on its own thread, once start-up has settled. A
+    // press that comes sooner finds it loading and waits for it, as it would have anyway.
+    co_await Delay(WarmUpDelay);
+    Prepare();
 }
 
 void LinphoneService::Reset()

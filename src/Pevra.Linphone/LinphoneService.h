@@ -71,6 +71,7 @@ private:
     void OnPicture(const PictureView& picture) override;
     void OnLog(const std::string& line) override;
 
+    Task<> _warmUp();
     void _readSettings();
     /// The next call starts a new engine with the settings.
     void _configure();

@@ -254,7 +254,7 @@ TEST_F(CallPageTest, TheSwitchesSayWhatTheMachineAndTheDeviceDoAndOfferNoToggleT
         EXPECT_EQ(description("speaker"), row.Texts[3]);
         EXPECT_EQ(FindAll("speaker").front()->isEnabled(), canUse && !row.IsDoorbellMute);
         EXPECT_EQ(FindAll("speaker").front()->property("isOn").toBool(), canUse && !row.IsDoorbellMute);
-        Screenshot(QString("call-sound-") + row.Texts[1]);
+        Screenshot(QString("call-sound-") + row.Texts[3]);
         Click("Hang up");
         ASSERT_TRUE(Reaches(Pages::MainPage));
     }

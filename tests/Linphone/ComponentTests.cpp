@@ -155,6 +155,19 @@ TEST_F(ComponentTest, ACallIsShownMeasuredHeldAndHungUp)
     EXPECT_FALSE(Log.Lines().join('\n').contains(QRegularExpression("inline:[^*]")));
 }
 
+TEST_F(ComponentTest, TheLibraryIsReadyBeforeTheFirstCallAndAfterEachCallItsCoreIsMadeAnewWhileIdle)
+{
+    // Its sound server's connection is among the first things that a started core has.
+    ASSERT_TRUE(Eventually([this] { return Log.Count("Sound server connected") == 1; }));
+    SipPhone phone;
+    ASSERT_TRUE(Watches(phone));
+    EXPECT_EQ(Log.Count("Sound server connected"), 1) << "The call found the library started";
+    ASSERT_TRUE(Leaves());
+    EXPECT_TRUE(Eventually([this] { return Log.Count("Sound server connected") == 2; }));
+    EXPECT_TRUE(Watches(phone)) << "A renewed core calls as the first did";
+    EXPECT_TRUE(Leaves());
+}
+
 TEST_F(ComponentTest, EveryCodecCarriesACallAndAResetEndsIt)
 {
     for (const auto& [video, audio] : {std::pair{"H264", "G722/16000/1"}, {"VP8", "PCMU/8000/1"}}) {

@@ -1,5 +1,6 @@
 #include "Call.h"
 #include "Core.h"
+#include "TlsSettings.h"
 
 #include <algorithm>
 #include <malloc.h>
@@ -109,10 +110,15 @@ private:
     void _renew()
     {
         _core.reset();
+        _tls.reset();
         _sound.reset();
         _sound = std::make_unique<SoundGate>(_listener);
+        if (!_settings.RootCaPath.empty())
+            _tls = std::make_unique<TlsSettings>(_settings.RootCaPath);
         _core = std::make_unique<Core>(_settings, _listener);
         _sound->Install(_core->Get());
+        if (_tls)
+            linphone_core_set_ssl_config(_core->Get(), _tls->Get());
     }
 
     Call* _find(CallId id)
@@ -123,8 +129,9 @@ private:
 
     const CallEngineSettings _settings;
     ICallEngineListener& _listener;
-    /// The core, and its sound, which must outlive it.
+    /// The core, and its sound and TLS, which must outlive it.
     std::unique_ptr<SoundGate> _sound;
+    std::unique_ptr<TlsSettings> _tls;
     std::unique_ptr<Core> _core;
     bool _hasCalled = false;
     std::map<CallId, Call> _calls;

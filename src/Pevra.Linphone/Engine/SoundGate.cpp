@@ -6,12 +6,14 @@
 #include <mediastreamer2/mssndcard.h>
 #include <mediastreamer2/msticker.h>
 
+#include <pulse/error.h>
 #include <pulse/stream.h>
 
 #include <atomic>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Pevra {
@@ -110,7 +112,8 @@ void CloseStream(Gate& gate)
     pa_stream_unref(gate.Stream);
     gate.Stream = nullptr;
     Carry(gate, false);
-    gate.SilentSince = gate.Self->ticker->time;
+    // Silence is counted again from now; a filter that is being destroyed has left its ticker.
+    gate.SilentSince = gate.Self->ticker ? gate.Self->ticker->time : 0;
     gate.SilentSamples = 0;
 }
 
@@ -122,8 +125,13 @@ bool KeepStream(Gate& gate, bool isWanted)
     if (gate.Stream) {
         const auto state = pa_stream_get_state(gate.Stream);
         const bool hasFailed = !PA_STREAM_IS_GOOD(state) || pa_stream_get_context(gate.Stream) != context;
-        if (hasFailed)
+        if (hasFailed) {
             gate.FailedAt = Server ? Server->Generation() : 0;
+            // A device that went between being listed and being opened, or a server that went away.
+            if (Server)
+                Server->Log(std::string(gate.IsReader ? "The microphone's" : "The speaker's") +
+                            " stream has ended: " + pa_strerror(pa_context_errno(pa_stream_get_context(gate.Stream))));
+        }
         if (hasFailed || !isWanted)
             CloseStream(gate);
     }
@@ -217,7 +225,12 @@ void Postprocess(MSFilter* filter)
 
 void Uninit(MSFilter* filter)
 {
-    delete &GateOf(filter);
+    auto& gate = GateOf(filter);
+    if (gate.Stream && Server) {
+        const SoundServer::Lock lock(*Server);
+        CloseStream(gate);
+    }
+    delete &gate;
 }
 
 int SetSampleRate(MSFilter* filter, void* value)

@@ -8,7 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <string>
 
 namespace Pevra {
 
@@ -42,6 +42,9 @@ public:
     /// Counts every change of the connection and of the server's devices: a stream that failed is worth trying again
     /// once it has moved.
     std::uint64_t Generation() const { return _generation; }
+
+    /// From any thread.
+    void Log(const std::string& line) const { _listener.OnLog("Sound server: " + line); }
 
     SoundAvailability Microphone() const { return _microphone; }
     SoundAvailability Speaker() const { return _speaker; }
