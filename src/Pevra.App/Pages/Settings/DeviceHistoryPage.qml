@@ -8,6 +8,9 @@ PevraPage {
     readonly property int gutter: width < Theme.narrowWidth ? Theme.spaceM : Theme.spaceXL
 
     title: vm.DeviceName
+    // Back from a recording returns to the events that the user had chosen.
+    onSaveState: state => state.Set("Filter", vm.FilterCriteria)
+    onLoadState: state => vm.Filter.Execute(state.Get("Filter"))
     actions: HistoryActions { vm: page.vm }
 
     HistoryView {
