@@ -121,6 +121,7 @@ Card {
 
         delegate: HistoryRow {
             required property var modelData
+            required property int index
 
             width: list.width
             entry: modelData
@@ -129,6 +130,8 @@ Card {
             command: view.vm.SelectedHistoryEntryChanged
             // The list is one stop for Tab; the arrow keys move within it.
             activeFocusOnTab: ListView.isCurrentItem || activeFocus
+            // The arrows go on from a row that a click has focused, as they do from one that they reached.
+            onActiveFocusChanged: if (activeFocus) list.currentIndex = index
         }
 
         footer: Item {
