@@ -282,6 +282,20 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays, refreshed or not";
     EXPECT_FALSE(Shows("Nothing to show"));
     Screenshot("activity-offline-refreshed");
+
+    // A device's history, the same view, alike.
+    Cloud.SetOnline(true);
+    ASSERT_TRUE(Eventually([this] { return !Activity()->IsOffline; }));
+    Settle();
+    Click("Front Door");
+    ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
+    ASSERT_TRUE(Sees("Missed call"));
+    Cloud.SetOnline(false);
+    Click("Refresh");
+    Settle();
+    EXPECT_TRUE(Shows("Missed call"));
+    EXPECT_FALSE(Shows("Nothing to show"));
+    Screenshot("device-offline-refreshed");
 }
 
 TEST_F(ActivityTest, ADevicesStepThatFailsStillLeavesTheNoticeAndTheEvents)
