@@ -374,6 +374,15 @@ TEST_F(ActivityTest, TheKeyboardWalksTheListAndOpensARecording)
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     EXPECT_TRUE(Sees(second->Description.Get() + " - " + second->RelativeTime.Get()));
+
+    // Back, the keyboard is on the row that was played, and shows it.
+    Press(Qt::Key_Left, Qt::AltModifier);
+    AwaitActivity();
+    const auto isOnSecond = [] {
+        const auto* row = Window()->activeFocusItem();
+        return row->property("entry").isValid() && row->y() == row->height() && row->property("visualFocus").toBool();
+    };
+    EXPECT_TRUE(Eventually(isOnSecond)) << Window()->activeFocusItem()->metaObject()->className();
 }
 
 } // namespace

@@ -11,6 +11,8 @@ Card {
 
     // A HistoryViewModelBase.
     required property QtObject vm
+    // The page that it is on, which keeps the filter and the row that had the keyboard for the way back to it.
+    required property QtObject hostPage
     // The page is still finding out whether there are any events.
     property bool loading
 
@@ -42,6 +44,19 @@ Card {
     HistoryDisplayModeToVisibilityConverter {
         id: selecting
         reverse: true
+    }
+
+    Connections {
+        target: view.hostPage
+
+        function onSaveState(state) {
+            state.Set("Filter", view.vm.FilterCriteria)
+            state.Set("KeyboardRow", list.currentItem?.visualFocus ? list.currentIndex : -1)
+        }
+        function onLoadState(state) {
+            view.vm.Filter.Execute(state.Get("Filter"))
+            list.keyboardRow = state.Get("KeyboardRow") ?? -1
+        }
     }
 
     // The row lays itself out, rather than inside the card's column: the filters of the devices show after the
@@ -101,6 +116,22 @@ Card {
             // The view has already given the new row the focus as a program would, which draws no ring.
             currentItem.forceActiveFocus()
             currentItem.focusReason = Qt.TabFocusReason
+        }
+
+        // A row that had the keyboard as the page was left has it again once it is back in the list, unless the
+        // keyboard has gone elsewhere meanwhile.
+        property int keyboardRow: -1
+
+        onCountChanged: {
+            if (keyboardRow < 0 || keyboardRow >= count)
+                return
+            if (Window.activeFocusItem?.visualFocus) {
+                keyboardRow = -1
+                return
+            }
+            currentIndex = keyboardRow
+            keyboardRow = -1
+            moveFocus(0)
         }
 
         objectName: "HistoryList"

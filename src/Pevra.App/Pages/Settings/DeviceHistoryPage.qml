@@ -8,9 +8,6 @@ PevraPage {
     readonly property int gutter: width < Theme.narrowWidth ? Theme.spaceM : Theme.spaceXL
 
     title: vm.DeviceName
-    // Back from a recording returns to the events that the user had chosen.
-    onSaveState: state => state.Set("Filter", vm.FilterCriteria)
-    onLoadState: state => vm.Filter.Execute(state.Get("Filter"))
     actions: HistoryActions { vm: page.vm }
 
     HistoryView {
@@ -18,6 +15,7 @@ PevraPage {
         width: Math.min(parent.width - 2 * page.gutter, 1040)
         height: parent.height - 2 * page.gutter
         vm: page.vm
+        hostPage: page
         loading: page.vm.IsLoading
     }
 }
