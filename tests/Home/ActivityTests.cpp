@@ -383,6 +383,7 @@ TEST_F(ActivityTest, TheKeyboardWalksTheListAndOpensARecording)
         return row->property("entry").isValid() && row->y() == row->height() && row->property("visualFocus").toBool();
     };
     EXPECT_TRUE(Eventually(isOnSecond)) << Window()->activeFocusItem()->metaObject()->className();
+    Screenshot("activity-back-by-keyboard");
 }
 
 } // namespace
