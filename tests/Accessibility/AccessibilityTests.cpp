@@ -486,6 +486,17 @@ TEST_F(AccessibilityTest, TheArrowKeysMoveAFocusThatShowsThroughTheActivityList)
             EXPECT_GT(RingPixelsOf(row), 100);
         }
     }
+    // The arrows go on from a row that the mouse has chosen.
+    QQuickItem* fourth = nullptr;
+    for (auto* row : FocusedItem()->parentItem()->childItems()) {
+        if (isEntry(row) && row->y() == 3 * row->height())
+            fourth = row;
+    }
+    ASSERT_TRUE(fourth);
+    Click(fourth);
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(isEntry(FocusedItem()));
+    EXPECT_EQ(FocusedItem()->y(), 4 * fourth->height());
     Screenshot("activity-keyboard");
 }
 
@@ -520,6 +531,16 @@ TEST_F(AccessibilityTest, AMenuOverANarrowPageKeepsTheKeyboardUntilEscapeAndNarr
     EXPECT_FALSE(menu->isAncestorOf(FocusedItem()));
     EXPECT_NE(Focused().Name, "(nothing)");
     EXPECT_TRUE(SeesNo("Close menu")) << "Its tooltip stays";
+
+    // Widened while open, the menu stands beside the page, with the focus where it was.
+    ASSERT_TRUE(TabTo("Open menu"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Tab);
+    const auto* link = FocusedItem();
+    ASSERT_TRUE(menu->isAncestorOf(link));
+    Resize({1280, 800});
+    EXPECT_EQ(FocusedItem(), link);
+    EXPECT_TRUE(link->isVisible() && link->property("visualFocus").toBool());
 }
 
 TEST_F(AccessibilityTest, ACornerOfADrawnZoneSaysWhereTheArrowKeysMoveIt)

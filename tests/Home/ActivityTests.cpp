@@ -282,6 +282,20 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays, refreshed or not";
     EXPECT_FALSE(Shows("Nothing to show"));
     Screenshot("activity-offline-refreshed");
+
+    // A device's history, the same view, alike.
+    Cloud.SetOnline(true);
+    ASSERT_TRUE(Eventually([this] { return !Activity()->IsOffline; }));
+    Settle();
+    Click("Front Door");
+    ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
+    ASSERT_TRUE(Sees("Missed call"));
+    Cloud.SetOnline(false);
+    Click("Refresh");
+    Settle();
+    EXPECT_TRUE(Shows("Missed call"));
+    EXPECT_FALSE(Shows("Nothing to show"));
+    Screenshot("device-offline-refreshed");
 }
 
 TEST_F(ActivityTest, ADevicesStepThatFailsStillLeavesTheNoticeAndTheEvents)
@@ -360,6 +374,16 @@ TEST_F(ActivityTest, TheKeyboardWalksTheListAndOpensARecording)
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     EXPECT_TRUE(Sees(second->Description.Get() + " - " + second->RelativeTime.Get()));
+
+    // Back, the keyboard is on the row that was played, and shows it.
+    Press(Qt::Key_Left, Qt::AltModifier);
+    AwaitActivity();
+    const auto isOnSecond = [] {
+        const auto* row = Window()->activeFocusItem();
+        return row->property("entry").isValid() && row->y() == row->height() && row->property("visualFocus").toBool();
+    };
+    EXPECT_TRUE(Eventually(isOnSecond)) << Window()->activeFocusItem()->metaObject()->className();
+    Screenshot("activity-back-by-keyboard");
 }
 
 } // namespace

@@ -133,18 +133,26 @@ TEST_F(RecordingTest, EveryWayBackLeadsToTheActivityUnderTheFilterThatWasChosen)
         [] { Press(Qt::Key_Left, Qt::AltModifier); },
         [] { Click(Find("VideoPlayer"), Qt::BackButton); },
     };
-    LaunchHome();
-    Click("Calls");
-    for (const auto& goBack : waysBack) {
-        Click("Missed call");
-        ASSERT_TRUE(Reaches(Pages::RecordingPage));
-        goBack();
-        ASSERT_TRUE(Reaches(Pages::HistoryPage));
-        AwaitActivity();
-        EXPECT_TRUE(Find("Calls")->property("selected").toBool());
-        EXPECT_FALSE(Find("All")->property("selected").toBool());
+    // The activity, and a device's history, which is the same view.
+    for (const auto origin : {Pages::HistoryPage, Pages::DeviceHistoryPage}) {
+        SCOPED_TRACE(origin == Pages::HistoryPage ? "the activity" : "a device's history");
+        LaunchHome();
+        if (origin == Pages::DeviceHistoryPage) {
+            Click("Front Door");
+            ASSERT_TRUE(Reaches(origin));
+        }
+        Click("Calls");
+        for (const auto& goBack : waysBack) {
+            Click("Missed call");
+            ASSERT_TRUE(Reaches(Pages::RecordingPage));
+            goBack();
+            ASSERT_TRUE(Reaches(origin));
+            EXPECT_TRUE(Eventually([] { return Find("Calls")->property("selected").toBool(); }));
+            EXPECT_FALSE(Find("All")->property("selected").toBool());
+        }
+        Screenshot("activity-back-under-calls");
+        Quit();
     }
-    Screenshot("activity-back-under-calls");
 }
 
 TEST_F(RecordingTest, AsTheFirstPageItOffersTheWayHome)

@@ -112,6 +112,23 @@ TEST_P(GoingBackTest, LeadsOnlyWhereTheUserCanCarryOn)
     EXPECT_TRUE(FindAll("Back").empty());
 }
 
+// A page that holds pages of its own, as a device's page does, goes back through them first, whichever way.
+TEST_P(GoingBackTest, AltLeftAndTheMouseBackButtonLeadWhereBackDoes)
+{
+    const std::function<void()> waysBack[] = {
+        [] { Press(Qt::Key_Left, Qt::AltModifier); },
+        [] { Click(Window()->contentItem(), Qt::BackButton); },
+    };
+    const Road& road = GetParam();
+    road.Walk(*this);
+    if (HasFatalFailure())
+        return;
+    for (std::size_t step = 0; step < road.WayBack.size(); ++step) {
+        waysBack[step % 2]();
+        ASSERT_TRUE(Reaches(road.WayBack[step]));
+    }
+}
+
 /// A road into a new account's wizard, which fills the window, where Alt+Right and the mouse's forward button go
 /// forward again; and where Back leads from there, as far as the page on which going forward must leave the user.
 struct WayForward

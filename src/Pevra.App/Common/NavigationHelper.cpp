@@ -32,18 +32,17 @@ std::shared_ptr<ObservableDictionary> NavigationHelper::OnNavigatedFrom()
     return _frame->SessionState[_pageKey] = std::make_shared<ObservableDictionary>();
 }
 
+// The page that fills the window may hold a frame with a history of its own, such as a device's pages: its way back
+// and forward come before the window's.
 void NavigationHelper::_goBack()
 {
-    // The main page has no history of its own, but the frame inside it may have.
-    if (_frame->CanGoBack())
-        _frame->GoBack();
-    else
-        ServiceLocator::Get<IFrameLocator>()->GoBack();
+    ServiceLocator::Get<IFrameLocator>()->GoBack();
 }
 
 void NavigationHelper::_goForward()
 {
-    _frame->GoForward();
+    auto* inner = ServiceLocator::Get<IFrameLocator>()->Current();
+    (inner->CanGoForward() ? inner : _frame)->GoForward();
 }
 
 } // namespace Pevra

@@ -11,6 +11,8 @@ Card {
 
     // A HistoryViewModelBase.
     required property QtObject vm
+    // The page that it is on, which keeps the filter and the row that had the keyboard for the way back to it.
+    required property QtObject hostPage
     // The page is still finding out whether there are any events.
     property bool loading
 
@@ -42,6 +44,19 @@ Card {
     HistoryDisplayModeToVisibilityConverter {
         id: selecting
         reverse: true
+    }
+
+    Connections {
+        target: view.hostPage
+
+        function onSaveState(state) {
+            state.Set("Filter", view.vm.FilterCriteria)
+            state.Set("KeyboardRow", list.currentItem?.visualFocus ? list.currentIndex : -1)
+        }
+        function onLoadState(state) {
+            view.vm.Filter.Execute(state.Get("Filter"))
+            list.keyboardRow = state.Get("KeyboardRow") ?? -1
+        }
     }
 
     // The row lays itself out, rather than inside the card's column: the filters of the devices show after the
@@ -103,6 +118,22 @@ Card {
             currentItem.focusReason = Qt.TabFocusReason
         }
 
+        // A row that had the keyboard as the page was left has it again once it is back in the list, unless the
+        // keyboard has gone elsewhere meanwhile.
+        property int keyboardRow: -1
+
+        onCountChanged: {
+            if (keyboardRow < 0 || keyboardRow >= count)
+                return
+            if (Window.activeFocusItem?.visualFocus) {
+                keyboardRow = -1
+                return
+            }
+            currentIndex = keyboardRow
+            keyboardRow = -1
+            moveFocus(0)
+        }
+
         objectName: "HistoryList"
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -121,6 +152,7 @@ Card {
 
         delegate: HistoryRow {
             required property var modelData
+            required property int index
 
             width: list.width
             entry: modelData
@@ -129,6 +161,8 @@ Card {
             command: view.vm.SelectedHistoryEntryChanged
             // The list is one stop for Tab; the arrow keys move within it.
             activeFocusOnTab: ListView.isCurrentItem || activeFocus
+            // The arrows go on from a row that a click has focused, as they do from one that they reached.
+            onActiveFocusChanged: if (activeFocus) list.currentIndex = index
         }
 
         footer: Item {

@@ -29,7 +29,8 @@ FocusScope {
             after.focusReason = Qt.TabFocusReason
     }
 
-    onCoveringChanged: _focus(covering ? menu : frame)
+    // An open menu that the window has become wide enough for stays open beside the page, and keeps the focus.
+    onCoveringChanged: if (covering || !(vm.IsWideLayout && !menuHidden && menu.activeFocus)) _focus(covering ? menu : frame)
     // A menu that the window has become too narrow for is gone, and so must be the focus.
     onDockedChanged: if (!docked && !covering) _focus(frame)
     // From anywhere: the page under the open menu is out of reach.

@@ -10,9 +10,6 @@ PevraPage {
     readonly property int gutter: isNarrow ? Theme.spaceM : Theme.spaceXL
 
     title: Resources.Text("PevraMenu_Activity")
-    // Back from a recording returns to the events that the user had chosen.
-    onSaveState: state => state.Set("Filter", vm.FilterCriteria)
-    onLoadState: state => vm.Filter.Execute(state.Get("Filter"))
     actions: HistoryActions {
         visible: !page.vm.NoInternetConnection
         vm: page.vm
@@ -46,6 +43,7 @@ PevraPage {
         }
         HistoryView {
             vm: page.vm
+            hostPage: page
             loading: page.vm.IsLoading
         }
     }

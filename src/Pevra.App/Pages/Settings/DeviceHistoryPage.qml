@@ -15,6 +15,7 @@ PevraPage {
         width: Math.min(parent.width - 2 * page.gutter, 1040)
         height: parent.height - 2 * page.gutter
         vm: page.vm
+        hostPage: page
         loading: page.vm.IsLoading
     }
 }

@@ -1,5 +1,7 @@
 #include "DeviceHistoryViewModel.h"
 
+#include "Pevra.Platform/NetworkInformation.h"
+
 namespace Pevra {
 
 void DeviceHistoryViewModel::Initialize(const std::any& parameter)
@@ -12,6 +14,18 @@ void DeviceHistoryViewModel::Initialize(const std::any& parameter)
         IsLoading = false;
         HasNoResults = History->IsEmpty() && !HasItems;
     });
+}
+
+void DeviceHistoryViewModel::_refresh()
+{
+    Spawn(_refreshWhileOnline());
+}
+
+Task<> DeviceHistoryViewModel::_refreshWhileOnline()
+{
+    // Offline the list would come back empty: the one that shows is the last that was heard.
+    if (co_await NetworkInformation::HasInternetAccess())
+        HistoryViewModelBase::_refresh();
 }
 
 } // namespace Pevra

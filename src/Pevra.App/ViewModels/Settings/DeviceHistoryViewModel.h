@@ -17,6 +17,10 @@ public:
     using HistoryViewModelBase::HistoryViewModelBase;
 
     void Initialize(const std::any& parameter) override;
+
+private:
+    void _refresh() override;
+    Task<> _refreshWhileOnline();
 };
 
 } // namespace Pevra
