@@ -90,15 +90,6 @@ SipPhone::~SipPhone()
     _process.waitForFinished();
 }
 
-void SipPhone::Restart()
-{
-    _control.abort();
-    _process.kill();
-    _process.waitForFinished();
-    _calls.clear();
-    _start();
-}
-
 void SipPhone::_start()
 {
     QFile log(_folder.filePath("log"));

@@ -42,8 +42,6 @@ public:
     void HangUp();
     /// Offers the call's media anew, as some devices do when their network changes.
     void Reinvite();
-    /// Stops and starts again on the same ports, as a device does when it reboots: its connections are gone.
-    void Restart();
 
 private:
     void _start();

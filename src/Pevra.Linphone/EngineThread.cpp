@@ -5,8 +5,6 @@
 #include <pthread.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Pevra {
 
@@ -40,13 +38,6 @@ CallEngineSettings WithCodecs(CallEngineSettings settings)
 {
     settings.CodecFolder = ModuleFolder() / "codecs";
     return settings;
-}
-
-std::string Trusted(const CallEngineSettings& settings)
-{
-    std::ostringstream contents;
-    contents << std::ifstream(settings.RootCaPath).rdbuf();
-    return std::move(contents).str();
 }
 
 } // namespace
@@ -86,13 +77,8 @@ void EngineThread::Renew(CallEngineSettings settings)
 
 ICallEngine& EngineThread::Engine()
 {
-    // A connection that the engine keeps open must not outlive the trust under which it was made.
-    if (_engine && !_engine->HasCalls() && Trusted(_settings) != _trusted)
-        _stop();
-    if (!_engine) {
-        _trusted = Trusted(_settings);
+    if (!_engine)
         _engine.reset(LoadEngineFactory()(_settings, _listener));
-    }
     return *_engine;
 }
 

@@ -44,8 +44,6 @@ private:
     const FailureHandler _onFailure;
     CallEngineSettings _settings;
     std::unique_ptr<ICallEngine> _engine;
-    /// The authorities that the running engine was started with.
-    std::string _trusted;
 
     std::mutex _mutex;
     std::condition_variable _wakeUp;

@@ -5,6 +5,7 @@
 
 #include "Pevra.Contracts/ConfigurationKeys.h"
 #include "Pevra.Contracts/VideoSink.h"
+#include "Pevra.Toolkit/Logged.h"
 #include "Pevra.Toolkit/Spawn.h"
 
 namespace Pevra {
@@ -77,28 +78,29 @@ Task<bool> LinphoneSipSession::_performConnection(Mode mode)
     _log.Info("Attempting SIP call to {0} (Attempt {1} of max {2}, timeout: {3})", _ding.SipTo, _connectionAttempt,
               std::max<std::size_t>(_ding.SipEndpoints.size(), 1), endpoint->Timeout);
 
-    bool isPlaced = false;
-    try {
-        if (mode == Mode::Multiple && !_linphoneService->IsInCall())
-            _linphoneService->Cleanup();
-        const LinphoneCallRequest request{
-            _ding.SipTo,      _ding.SipFrom, _sendImagePath(), _ding.AudioJitterBufferMs, _ding.VideoJitterBufferMs,
-            endpoint->Timeout};
-        // Already now, so that a hang-up reaches a call that is still being placed.
-        _hasCall = true;
-        if (mode == Mode::Single) {
-            isPlaced = co_await _linphoneService->Connect(Shared(this), request);
-        } else {
-            isPlaced = co_await _linphoneService->ConnectMultiple(Shared(this), request);
-            _log.Info("Linphone Connect Service Success");
-        }
-    } catch (const std::exception& error) {
-        if (mode == Mode::Single)
-            throw;
-        _log.Info(error, "Linphone Service Exception");
-    }
+    auto placing = _place(mode, *endpoint);
+    // A single call's failure is its caller's.
+    const bool isPlaced = mode == Mode::Single ? co_await std::move(placing)
+                                               : co_await Logged(*this, _log, "Linphone Service Exception",
+                                                                 std::move(placing), false, FailureLevel::Info);
     _hasCall = isPlaced;
     _statistics.Placed();
+    co_return isPlaced;
+}
+
+Task<bool> LinphoneSipSession::_place(Mode mode, SipEndpoint endpoint)
+{
+    if (mode == Mode::Multiple && !_linphoneService->IsInCall())
+        _linphoneService->Cleanup();
+    const LinphoneCallRequest request{
+        _ding.SipTo,     _ding.SipFrom, _sendImagePath(), _ding.AudioJitterBufferMs, _ding.VideoJitterBufferMs,
+        endpoint.Timeout};
+    // Already now, so that a hang-up reaches a call that is still being placed.
+    _hasCall = true;
+    if (mode == Mode::Single)
+        co_return co_await _linphoneService->Connect(Shared(this), request);
+    const bool isPlaced = co_await _linphoneService->ConnectMultiple(Shared(this), request);
+    _log.Info("Linphone Connect Service Success");
     co_return isPlaced;
 }
 
@@ -151,11 +153,7 @@ Task<> LinphoneSipSession::_callActivityLoop(Mode mode)
     _log.Info("Stopping SIP iteration");
     _phase = Phase::Over;
 
-    try {
-        co_await _close(mode);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception sending disconnected event");
-    }
+    co_await Logged(*this, _log, "Exception sending disconnected event", _close(mode));
 }
 
 Task<> LinphoneSipSession::_pass()
@@ -203,12 +201,8 @@ Task<> LinphoneSipSession::_onCallStatusChanged(LinphoneCallStateChangedEventArg
         co_return;
     if (args.Code == LinphoneCallCode::Released)
         _hasCall = false;
-    try {
-        if (_isFollowing())
-            co_await _evaluate(args);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception evaluating changed call status");
-    }
+    if (_isFollowing())
+        co_await Logged(*this, _log, "Exception evaluating changed call status", _evaluate(std::move(args)));
 }
 
 Task<> LinphoneSipSession::_evaluate(LinphoneCallStateChangedEventArgs args)
@@ -281,13 +275,14 @@ void LinphoneSipSession::_fireDisconnected()
 
 Task<> LinphoneSipSession::_sendCallStatistics()
 {
-    try {
-        const auto& record = _statistics.Complete(_linphoneService->GetAverageQuality());
-        _log.Info("Sending call statistics...");
-        co_await _dingService->Statistics(record);
-    } catch (const std::exception& error) {
-        _log.Error(error, "Unable to send statistics");
-    }
+    return Logged(*this, _log, "Unable to send statistics", _reportCallStatistics());
+}
+
+Task<> LinphoneSipSession::_reportCallStatistics()
+{
+    const auto& record = _statistics.Complete(_linphoneService->GetAverageQuality());
+    _log.Info("Sending call statistics...");
+    co_await _dingService->Statistics(record);
 }
 
 } // namespace Pevra

@@ -98,6 +98,7 @@ private:
     // Connecting.
     Task<bool> _connect(Ding ding, Mode mode);
     Task<bool> _performConnection(Mode mode);
+    Task<bool> _place(Mode mode, SipEndpoint endpoint);
     std::optional<SipEndpoint> _nextEndpoint() const;
     QString _rewrite(QString address) const;
     QString _sendImagePath() const;
@@ -117,11 +118,18 @@ private:
     void _fail(const QString& error);
     void _fireDisconnected();
     Task<> _sendCallStatistics();
+    Task<> _reportCallStatistics();
 
     // The controls.
-    Task<> _endEveryCall(QString reason, QString failureText);
+    Task<> _answer();
+    Task<> _answer(Ding ding);
+    Task<> _answerAutomatically();
+    Task<> _endEveryCall(QString reason);
     Task<bool> _endCall(QString sipTo, quint64 dingId, QString switchTo, QString reason, QString failureText);
+    Task<std::optional<bool>> _hangUpCall(QString sipTo, quint64 dingId, QString switchTo, QString reason);
+    Task<> _tellCloudOfHangup(quint64 dingId);
     Task<bool> _hold(Ding ding, Task<int> (ILinphoneService::*operation)(QString));
+    Task<bool> _holdCall(Ding ding, Task<int> (ILinphoneService::*operation)(QString));
     Task<> _switch(MuteSwitch* control, bool isMuted);
     /// A caller's copy of this session's event does not know which address was dialled in the end.
     QString _dialledAddress(const QString& sipTo, quint64 dingId) const;

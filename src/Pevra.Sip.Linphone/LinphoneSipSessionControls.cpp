@@ -3,59 +3,63 @@
 #include "LinphoneSipSession.h"
 
 #include "Pevra.Contracts/VideoSink.h"
+#include "Pevra.Toolkit/Logged.h"
 #include "Pevra.Toolkit/Spawn.h"
 
 namespace Pevra {
 
 Task<> LinphoneSipSession::Accept()
 {
-    if (std::exchange(_isAccepted, true))
-        co_return;
-    try {
-        _statistics.Answered();
-        if (!_isSuperseded())
-            _linphoneService->Accept();
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception on Accept");
-    }
+    if (!std::exchange(_isAccepted, true))
+        co_await Logged(*this, _log, "Exception on Accept", _answer());
+}
+
+Task<> LinphoneSipSession::_answer()
+{
+    _statistics.Answered();
+    if (!_isSuperseded())
+        _linphoneService->Accept();
+    co_return;
 }
 
 Task<> LinphoneSipSession::AcceptCall(Ding ding)
 {
-    if (_isAccepted || _isSuperseded())
-        co_return;
-    try {
-        if (_linphoneService->AcceptCall(_dialledAddress(ding.SipTo, ding.Id)) >= 0) {
-            _isAccepted = true;
-            _statistics.Answered();
-        }
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception on Accept");
+    if (!_isAccepted && !_isSuperseded())
+        co_await Logged(*this, _log, "Exception on Accept", _answer(std::move(ding)));
+}
+
+Task<> LinphoneSipSession::_answer(Ding ding)
+{
+    if (_linphoneService->AcceptCall(_dialledAddress(ding.SipTo, ding.Id)) >= 0) {
+        _isAccepted = true;
+        _statistics.Answered();
     }
+    co_return;
 }
 
 Task<> LinphoneSipSession::AutoAccept()
 {
-    if (_isAccepted || _isAutoAccepted || _isSuperseded())
-        co_return;
-    try {
-        _linphoneService->AutoAccept();
-        _isAutoAccepted = true;
-    } catch (const std::exception& error) {
-        _log.Error(error, "Exception on Auto Accept");
-    }
+    if (!_isAccepted && !_isAutoAccepted && !_isSuperseded())
+        co_await Logged(*this, _log, "Exception on Auto Accept", _answerAutomatically());
+}
+
+Task<> LinphoneSipSession::_answerAutomatically()
+{
+    _linphoneService->AutoAccept();
+    _isAutoAccepted = true;
+    co_return;
 }
 
 Task<> LinphoneSipSession::Decline()
 {
     if (IsActive() && !std::exchange(_isDeclined, true))
-        co_await _endEveryCall("declined", "Exception on Decline");
+        co_await Logged(*this, _log, "Exception on Decline", _endEveryCall("declined"));
 }
 
 Task<> LinphoneSipSession::Hangup()
 {
     if (!std::exchange(_isHungUp, true))
-        co_await _endEveryCall("local", "Exception on Hangup");
+        co_await Logged(*this, _log, "Exception on Hangup", _endEveryCall("local"));
 }
 
 Task<> LinphoneSipSession::DeclineCall(QString sipTo, quint64 dingId)
@@ -80,42 +84,50 @@ Task<> LinphoneSipSession::BackgroundTimeout(QString sipTo, quint64 dingId)
         co_await _endCall(sipTo, dingId, {}, "background_timeout", "Exception on Timeout Hangup");
 }
 
-Task<> LinphoneSipSession::_endEveryCall(QString reason, QString failureText)
+Task<> LinphoneSipSession::_endEveryCall(QString reason)
 {
-    try {
-        _statistics.EndedBy(reason);
-        if (!_isSuperseded())
-            co_await _linphoneService->Hangup();
-        co_await _dingService->Hangup(_ding.Id);
-    } catch (const std::exception& error) {
-        _log.Error(error, failureText);
-    }
+    _statistics.EndedBy(reason);
+    if (!_isSuperseded())
+        co_await _linphoneService->Hangup();
+    co_await _dingService->Hangup(_ding.Id);
 }
 
 Task<bool> LinphoneSipSession::_endCall(QString sipTo, quint64 dingId, QString switchTo, QString reason,
                                         QString failureText)
 {
-    bool hasEnded = false;
-    try {
-        _statistics.EndedBy(reason);
-        if (!_isSuperseded())
-            hasEnded = co_await _linphoneService->HangupCall(_dialledAddress(sipTo, dingId), switchTo) >= 0;
-        co_await _dingService->Hangup(dingId);
-    } catch (const std::exception& error) {
-        _log.Error(error, failureText);
-    }
-    co_return hasEnded;
+    // What the component answered stands even when the cloud's hang-up fails; a failure of its own skips the cloud.
+    const auto hasEnded =
+        co_await Logged(*this, _log, failureText,
+                        _hangUpCall(std::move(sipTo), dingId, std::move(switchTo), std::move(reason)), std::nullopt);
+    if (hasEnded)
+        co_await Logged(*this, _log, failureText, _tellCloudOfHangup(dingId));
+    co_return hasEnded.value_or(false);
+}
+
+Task<std::optional<bool>> LinphoneSipSession::_hangUpCall(QString sipTo, quint64 dingId, QString switchTo,
+                                                          QString reason)
+{
+    _statistics.EndedBy(reason);
+    if (_isSuperseded())
+        co_return false;
+    co_return co_await _linphoneService->HangupCall(_dialledAddress(sipTo, dingId), switchTo) >= 0;
+}
+
+Task<> LinphoneSipSession::_tellCloudOfHangup(quint64 dingId)
+{
+    co_await _dingService->Hangup(dingId);
 }
 
 Task<bool> LinphoneSipSession::_hold(Ding ding, Task<int> (ILinphoneService::*operation)(QString))
 {
-    try {
-        co_return !_isSuperseded() &&
-            co_await std::invoke(operation, _linphoneService, _dialledAddress(ding.SipTo, ding.Id)) >= 0;
-    } catch (const std::exception& error) {
-        _log.Info(error, "Linphone Service Exception");
-        co_return false;
-    }
+    return Logged(*this, _log, "Linphone Service Exception", _holdCall(std::move(ding), operation), false,
+                  FailureLevel::Info);
+}
+
+Task<bool> LinphoneSipSession::_holdCall(Ding ding, Task<int> (ILinphoneService::*operation)(QString))
+{
+    co_return !_isSuperseded() &&
+        co_await std::invoke(operation, _linphoneService, _dialledAddress(ding.SipTo, ding.Id)) >= 0;
 }
 
 QString LinphoneSipSession::_dialledAddress(const QString& sipTo, quint64 dingId) const

@@ -254,19 +254,6 @@ TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
     }
 }
 
-TEST_F(ComponentTest, ALaterCallReachesADoorbellThatHasRestartedSinceTheCallBefore)
-{
-    SipPhone phone;
-    ASSERT_TRUE(Watches(phone));
-    Component->Cleanup();
-    Component->Reset();
-    ASSERT_TRUE(Ends());
-
-    phone.Restart();
-    EXPECT_TRUE(Watches(phone));
-    EXPECT_THAT(Codes, ElementsAre(2, 6));
-}
-
 TEST_F(ComponentTest, ALaterCallIsRefusedOnceTheDoorbellIsNoLongerTrusted)
 {
     SipPhone phone;

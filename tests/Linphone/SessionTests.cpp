@@ -264,6 +264,32 @@ TEST_F(SessionTest, StatisticsSummarizeTheSamplesOfACallThatThisSideEnds)
         EXPECT_EQ(report.Require(Format("[connection][client_device_metadata][{0}]", field)), value) << field;
 }
 
+TEST_F(SessionTest, AControlThatTheCloudRefusesIsLoggedAndKeepsWhatTheCallReached)
+{
+    Cloud.Api.Always("POST dings/{id}/hang-up", Answer::Error(500));
+    Cloud.Api.Always("PUT dings/{id}/connection", Answer::Error(500));
+    const std::vector<std::pair<QString, std::function<void(const Session&)>>> controls{
+        {"Exception on Hangup",
+         [this](const Session& session) { EXPECT_TRUE(Await(Sip->HangupCall(Event, session, {}))); }},
+        {"Exception on Hangup", [](const Session& session) { Await(session->Hangup()); }},
+        {"Exception on Decline", [](const Session& session) { Await(session->Decline()); }},
+        {"Exception on Decline",
+         [this](const Session& session) { Await(session->DeclineCall(Event.SipTo, Event.Id)); }},
+        {"Exception on Timeout Hangup",
+         [this](const Session& session) { Await(session->BackgroundTimeout(Event.SipTo, Event.Id)); }},
+    };
+    for (const auto& [failure, control] : controls) {
+        const auto session = Call();
+        SCOPED_TRACE(failure.toStdString());
+        const int before = Log.Count("error LinphoneSipSession: " + failure);
+        control(session);
+        EXPECT_EQ(Log.Count("error LinphoneSipSession: " + failure), before + 1);
+        EXPECT_FALSE(Component.IsInCall()) << "The call ends all the same";
+        Time.Advance(1s);
+    }
+    EXPECT_TRUE(Log.Contains("error LinphoneSipSession: Unable to send statistics"));
+}
+
 TEST_F(SessionTest, AFinishedSessionCannotTouchANewerCallToTheSameDoorbell)
 {
     const auto finished = Call();

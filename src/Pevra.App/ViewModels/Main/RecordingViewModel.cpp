@@ -40,7 +40,7 @@ Task<> RecordingViewModel::_download()
     const auto finishing = KeepAlive();
     const auto extension = Extension(recording);
     const FileSavePicker picker{
-        .FileTypeLabel = Resources::Text("RecordingViewModel_File_type", extension),
+        .FileTypeLabel = Resources::Text("RecordingViewModel__download_Video", extension),
         .Extension = extension,
         .SuggestedStartLocation = QStandardPaths::DownloadLocation,
         .SuggestedFileName = QLocale::c().toString(HistoryEntry->Model.Created, "yyyyMMddHHmmss") + extension,

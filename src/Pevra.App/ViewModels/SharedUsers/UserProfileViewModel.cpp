@@ -20,7 +20,7 @@ Task<> UserProfileViewModel::_deleteUser()
     // Someone who was only invited is not a user yet.
     const auto question =
         User->IsPending
-            ? Resources::Text("UserProfileViewModel_Withdraw_the_invitation", User->Email)
+            ? Resources::Text("UserProfileViewModel__deleteUser_Withdraw_the_invitation", User->Email)
             : Resources::Text("UserProfileViewModel__deleteUser_Are_you_sure_you_want_to_delete_this_user_");
     if (IsProcessing || !co_await Confirm(question))
         co_return;

@@ -72,7 +72,7 @@ Task<QString> CreditCardViewModel::_send()
         co_return {};
 
     if (!co_await _subscriptionService->SelectPlan(_model->SelectedPlan->Model.Id))
-        co_return Resources::Text("CreditCardViewModel__continue_The_plan_could_not_be_chosen");
+        co_return Resources::Text("CreditCardViewModel__send_Your_card_is_saved_but_the_plan_could_not_be_chosen");
     for (const auto& device : _model->SelectedDevices) {
         if (!co_await _subscriptionService->SelectDevice(device->Model.PorchletId))
             co_return Resources::Text(
