@@ -14,14 +14,23 @@ namespace {
 using namespace Qt::StringLiterals;
 
 /// The endings of the names of secrets. Where one ending begins another, the longer comes first.
+/// Each name of several words also stands with a hyphen between them and with none, as headers and camel case write it.
 constexpr QLatin1StringView SecretEndings[] = {
     "password_confirmation"_L1,
+    "password-confirmation"_L1,
+    "passwordconfirmation"_L1,
     "authorization_code"_L1,
+    "authorization-code"_L1,
+    "authorizationcode"_L1,
     "secret_key"_L1,
+    "secret-key"_L1,
     "secretkey"_L1,
     "token_id"_L1,
+    "token-id"_L1,
+    "tokenid"_L1,
     "password"_L1,
     "api_key"_L1,
+    "api-key"_L1,
     "secret"_L1,
     "passwd"_L1,
     "apikey"_L1,
@@ -330,7 +339,8 @@ private:
     }
 
     /// `<name attributes>text</name>`: the text is masked to the closing tag of the same name, whatever it holds
-    /// (comments, instructions, elements of this name and others, CDATA sections, which may hold a closing tag).
+    /// (comments, instructions, elements of this name and others, CDATA sections; all but elements may hold a closing
+    /// tag).
     qsizetype _element(qsizetype nameStart, qsizetype none, qsizetype end)
     {
         auto at = end;
@@ -361,6 +371,8 @@ private:
                 at = skipTo("<![CDATA["_L1, "]]>"_L1);
             } else if (rest.startsWith("<!--"_L1)) {
                 at = skipTo("<!--"_L1, "-->"_L1);
+            } else if (rest.startsWith("<?"_L1)) {
+                at = skipTo("<?"_L1, "?>"_L1);
             } else if (rest.startsWith("</"_L1) && isTag(place + 2)) {
                 if (--depth == 0) {
                     if (place > contentStart)
