@@ -186,6 +186,12 @@ private:
         return end;
     }
 
+    /// Where the value after the separator at `at` begins; a hash printed as Ruby does writes `"name" => value`.
+    qsizetype _valueStart(qsizetype at) const
+    {
+        return _skipBlanks(_isAt(at, '=') && _isAt(at + 1, '>') ? at + 2 : at + 1);
+    }
+
     /// What follows a name whose secret's ending stands from `at` to `end`. Where to go on, or `at`.
     qsizetype _valueAfterName(qsizetype wordStart, qsizetype at, qsizetype end, qsizetype elementStart)
     {
@@ -194,7 +200,7 @@ private:
         if (_isAt(end + level, '"') || (level == 0 && _isAt(end, '\''))) {
             const auto separator = _skipBlanks(end + level + 1);
             if (_isAt(separator, ':') || _isAt(separator, '='))
-                return _value(_skipBlanks(separator + 1), level, true, at);
+                return _value(_valueStart(separator), level, true, at);
             return at;
         }
         // A field of a query or form, an attribute: `name=value`, `name]=value`, `name = value`.
@@ -204,7 +210,7 @@ private:
         else if (_text.size() - fieldEnd >= 3 && _text.sliced(fieldEnd, 3).compare("%5D"_L1, Qt::CaseInsensitive) == 0)
             fieldEnd += 3;
         if (const auto equals = _skipBlanks(fieldEnd); _isAt(equals, '='))
-            return _value(_skipBlanks(equals + 1), 0, false, at);
+            return _value(_valueStart(equals), 0, false, at);
         // A header quoted in a text: `X-Auth-Token: value`.
         if (_isAt(end, ':') && _text.sliced(wordStart, end - wordStart).contains('-'))
             return _value(_skipBlanks(end + 1), 0, false, at);

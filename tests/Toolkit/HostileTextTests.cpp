@@ -151,6 +151,7 @@ TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
         {R"({"stripeTokenId":"t","passwordConfirmation":"p","authorization-code":"c","secret-key":"k","id":1})",
          R"({"stripeTokenId":"***","passwordConfirmation":"***","authorization-code":"***","secret-key":"***","id":1})"},
         {"next=%252Fx%253Fpassword%253DS%2526a%253D1", "next=%252Fx%253Fpassword%253D***%2526a%253D1"},
+        {R"({"password"=>"S", :api_key => 'k', "id"=>1})", R"({"password"=>"***", :api_key => '***', "id"=>1})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
