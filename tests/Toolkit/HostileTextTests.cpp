@@ -5,6 +5,7 @@
 #include "Support/TimeGrowth.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
 
 namespace Pevra::Testing {
 namespace {
@@ -199,14 +200,19 @@ TEST_F(HostileTextTest, AHugeLineIsLoggedInPartAndTheSecretThatTheCutDividesIsMa
         before + "cut-" + QString("\r\n").repeated(100'000) + "secret-4711",
         before + "cut-" + QString(R"(\u000a)").repeated(100'000) + "secret-4711",
     };
-    // Escaped so long that the margin past the cut ends inside one of its escapes.
-    const auto escaped = "cut-" + QString("z").repeated(60);
-    RememberSecret(escaped);
-    QString everyEscaped;
-    for (const auto c : escaped)
-        everyEscaped += u"\\u00"_s + QString::number(c.unicode(), 16);
-    const auto withEscapes = QString("x").repeated(QuotedLength - 60) + everyEscaped;
-    EXPECT_FALSE(MaskedBeginning(withEscapes).contains(everyEscaped.left(24)));
+    // Escaped so long that the margin past the cut ends inside one of its escapes: for JSON, or for a query in lower
+    // case, where one character takes several.
+    const auto jsonSecret = "cut-" + QString("z").repeated(60),
+               querySecret = u"cut-x"_s + QString(u'\u00f6').repeated(60);
+    RememberSecret(jsonSecret);
+    RememberSecret(querySecret);
+    QString inJson;
+    for (const auto c : jsonSecret)
+        inJson += u"\\u00"_s + QString::number(c.unicode(), 16);
+    for (const auto& written : {inJson, QString::fromLatin1(QUrl::toPercentEncoding(querySecret).toLower())}) {
+        const auto masked = MaskedBeginning(QString("x").repeated(QuotedLength - 60) + written);
+        EXPECT_FALSE(masked.contains(written.left(24))) << masked.right(70).toStdString();
+    }
 
     for (const auto& text : cases) {
         Logger("Answer").Info("{0}", text.repeated(4));
