@@ -44,8 +44,9 @@ bool IsPublicAddress(QHostAddress address)
         address.isMulticast() || address.isBroadcast() || address == QHostAddress::AnyIPv4 ||
         address == QHostAddress::AnyIPv6)
         return false;
+    // An IPv4 address written in the deprecated IPv4-compatible form ("::127.0.0.1") is no address of the internet.
     if (address.protocol() != QAbstractSocket::IPv4Protocol)
-        return true;
+        return !address.isInSubnet(QHostAddress("::"), 96);
     static const std::pair<const char*, int> notPublic[] = {{"0.0.0.0", 8},     {"10.0.0.0", 8},     {"100.64.0.0", 10},
                                                             {"172.16.0.0", 12}, {"192.168.0.0", 16}, {"198.18.0.0", 15},
                                                             {"240.0.0.0", 4}};
@@ -68,7 +69,7 @@ bool IsPublicHost(QString host)
     static const QRegularExpression numeric(R"((^|\.)(0x[0-9a-f]*|[0-9]+)$)");
     if (numeric.match(host).hasMatch() || !host.contains('.'))
         return false;
-    static const QStringList localDomains{"localhost", "local", "internal", "home.arpa", "localdomain"};
+    static const QStringList localDomains{"localhost", "local", "internal", "home.arpa", "localdomain", "localdomain6"};
     return std::ranges::none_of(
         localDomains, [&host](const QString& domain) { return host == domain || host.endsWith('.' + domain); });
 }

@@ -354,8 +354,12 @@ TextRanges InReadings(QStringView text, const std::function<TextRanges(QStringVi
     }
     if (text.contains('%')) {
         add({Percents});
-        if (HasOtherJsonEscapes(ReadingOf(text, Percents)))
+        const auto once = ReadingOf(text, Percents);
+        if (HasOtherJsonEscapes(once))
             add({Percents, Json});
+        // An address quoted in the query of another one is encoded twice.
+        if (once.contains('%'))
+            add({Percents, Percents});
     }
     if (text.contains('+') || text.contains('%'))
         add({Forms});

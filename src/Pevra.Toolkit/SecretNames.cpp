@@ -14,14 +14,23 @@ namespace {
 using namespace Qt::StringLiterals;
 
 /// The endings of the names of secrets. Where one ending begins another, the longer comes first.
+/// Each name of several words also stands with a hyphen between them and with none, as headers and camel case write it.
 constexpr QLatin1StringView SecretEndings[] = {
     "password_confirmation"_L1,
+    "password-confirmation"_L1,
+    "passwordconfirmation"_L1,
     "authorization_code"_L1,
+    "authorization-code"_L1,
+    "authorizationcode"_L1,
     "secret_key"_L1,
+    "secret-key"_L1,
     "secretkey"_L1,
     "token_id"_L1,
+    "token-id"_L1,
+    "tokenid"_L1,
     "password"_L1,
     "api_key"_L1,
+    "api-key"_L1,
     "secret"_L1,
     "passwd"_L1,
     "apikey"_L1,
@@ -177,6 +186,12 @@ private:
         return end;
     }
 
+    /// Where the value after the separator at `at` begins; a hash printed as Ruby does writes `"name" => value`.
+    qsizetype _valueStart(qsizetype at) const
+    {
+        return _skipBlanks(_isAt(at, '=') && _isAt(at + 1, '>') ? at + 2 : at + 1);
+    }
+
     /// What follows a name whose secret's ending stands from `at` to `end`. Where to go on, or `at`.
     qsizetype _valueAfterName(qsizetype wordStart, qsizetype at, qsizetype end, qsizetype elementStart)
     {
@@ -185,7 +200,7 @@ private:
         if (_isAt(end + level, '"') || (level == 0 && _isAt(end, '\''))) {
             const auto separator = _skipBlanks(end + level + 1);
             if (_isAt(separator, ':') || _isAt(separator, '='))
-                return _value(_skipBlanks(separator + 1), level, true, at);
+                return _value(_valueStart(separator), level, true, at);
             return at;
         }
         // A field of a query or form, an attribute: `name=value`, `name]=value`, `name = value`.
@@ -195,7 +210,7 @@ private:
         else if (_text.size() - fieldEnd >= 3 && _text.sliced(fieldEnd, 3).compare("%5D"_L1, Qt::CaseInsensitive) == 0)
             fieldEnd += 3;
         if (const auto equals = _skipBlanks(fieldEnd); _isAt(equals, '='))
-            return _value(_skipBlanks(equals + 1), 0, false, at);
+            return _value(_valueStart(equals), 0, false, at);
         // A header quoted in a text: `X-Auth-Token: value`.
         if (_isAt(end, ':') && _text.sliced(wordStart, end - wordStart).contains('-'))
             return _value(_skipBlanks(end + 1), 0, false, at);
@@ -330,7 +345,8 @@ private:
     }
 
     /// `<name attributes>text</name>`: the text is masked to the closing tag of the same name, whatever it holds
-    /// (comments, instructions, elements of this name and others, CDATA sections, which may hold a closing tag).
+    /// (comments, instructions, elements of this name and others, CDATA sections; all but elements may hold a closing
+    /// tag).
     qsizetype _element(qsizetype nameStart, qsizetype none, qsizetype end)
     {
         auto at = end;
@@ -361,6 +377,8 @@ private:
                 at = skipTo("<![CDATA["_L1, "]]>"_L1);
             } else if (rest.startsWith("<!--"_L1)) {
                 at = skipTo("<!--"_L1, "-->"_L1);
+            } else if (rest.startsWith("<?"_L1)) {
+                at = skipTo("<?"_L1, "?>"_L1);
             } else if (rest.startsWith("</"_L1) && isTag(place + 2)) {
                 if (--depth == 0) {
                     if (place > contentStart)

@@ -18,6 +18,29 @@ constexpr QStringView Mask = u"***";
 /// shown.
 constexpr qsizetype CutMargin = 256;
 
+/// Where a text cut off in the margin past `shown` had best end, so that no escape that the cut divides reads as plain
+/// characters and hides the part of a remembered value before it: at the beginning of the last escapes, which none is
+/// longer than, and of the run of backslashes or the character of several percent-encoded bytes that it goes on.
+qsizetype WholeEscapesEnd(QStringView read, qsizetype shown)
+{
+    constexpr qsizetype LongestEscape = 12;
+    auto at = std::max(shown, read.size() - LongestEscape);
+    while (at < read.size() && read[at] != '\\' && read[at] != '%' && read[at] != '&')
+        ++at;
+    if (at == read.size())
+        return at;
+    while (at > shown && read[at - 1] == '\\')
+        --at;
+    const auto isContinuation = [read](qsizetype place) {
+        bool isHex = false;
+        const auto byte = read.sliced(place + 1, std::min<qsizetype>(2, read.size() - place - 1)).toInt(&isHex, 16);
+        return isHex && byte >= 0x80 && byte <= 0xBF;
+    };
+    while (at - 3 >= shown && read[at] == '%' && read[at - 3] == '%' && isContinuation(at))
+        at -= 3;
+    return at;
+}
+
 /// The last secrets remembered, each also with its commas written as points, as some forms write them.
 class RememberedSecrets
 {
@@ -122,9 +145,11 @@ QString MaskedBeginning(QStringView text, qsizetype length)
     if (text.size() <= length)
         return MaskSecrets(text.toString());
     try {
-        const auto read = text.first(std::min(text.size(), length + CutMargin));
-        return Applied(read, MaskedRanges(read, read.size() < text.size()), length) +
-               Format("… ({0} characters in all)", text.size());
+        auto read = text.first(std::min(text.size(), length + CutMargin));
+        const bool isCut = read.size() < text.size();
+        if (isCut)
+            read = read.first(WholeEscapesEnd(read, length));
+        return Applied(read, MaskedRanges(read, isCut), length) + Format("… ({0} characters in all)", text.size());
     } catch (...) {
         return Mask.toString();
     }

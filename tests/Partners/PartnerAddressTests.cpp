@@ -7,6 +7,8 @@
 namespace Pevra::Testing {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using PartnerAddressTest = PevraTest;
 
 TEST_F(PartnerAddressTest, OnlySecureWebPagesOnPublicHostsAndThePartnersOwnAppAreOpened)
@@ -17,6 +19,7 @@ TEST_F(PartnerAddressTest, OnlySecureWebPagesOnPublicHostsAndThePartnersOwnAppAr
         {"HTTPS://Store.Example/porchglow", App, true},
         {"  https://store.example/porchglow\n", App, true},
         {"https://93.184.216.34/app", App, true},
+        {"https://[2606:4700::1111]/app", App, true},
         {"com.porchglow.app://home", App, true},
         {"Com.PorchGlow.App://home/door?id=7", App, true},
         {"https://", App, false},
@@ -50,6 +53,15 @@ TEST_F(PartnerAddressTest, OnlySecureWebPagesOnPublicHostsAndThePartnersOwnAppAr
         {"https://10.0.0.1/", App, false},
         {"https://169.254.169.254/latest/meta-data", App, false},
         {"https://[fe80::1]/", App, false},
+        {"https://localhost6.localdomain6/", App, false},
+        {u"https://\uff11\uff12\uff17\uff0e\uff10\uff0e\uff10\uff0e\uff11/"_s, App, false},
+        {u"https://127\u30020\u30020\u30021/"_s, App, false},
+        {"https://127.0.0.1./", App, false},
+        {"https://0177.0.0.1/", App, false},
+        {"https://[::ffff:7f00:1]/", App, false},
+        {"https://[::127.0.0.1]/", App, false},
+        {"https://127.0.0.1\\.store.example/", App, false},
+        {"https://loc\talhost/", App, false},
         // A cloud that names a general scheme, another program's own or one of ours as the app's does not make it one.
         {"file:///etc/passwd", "file:///", false},
         {"http://store.example", "http://store.example", false},

@@ -5,6 +5,7 @@
 #include "Support/TimeGrowth.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
 
 namespace Pevra::Testing {
 namespace {
@@ -146,6 +147,12 @@ TEST_F(HostileTextTest, SecretsAreMaskedInEveryNotation)
         {R"(<wifi password="v w" ssid="n"/>)", R"(<wifi password="***" ssid="n"/>)"},
         {R"({"xml":"<a password=\"v w\"/>"})", R"({"xml":"<a password=\"***\"/>"})"},
         {"data=%7B%22password%22%3A%22S%20T%22%7D", "data=%7B%22password%22%3A%22***%22%7D"},
+        {"<password><?x </password>?>S</password>", "<password>***</password>"},
+        {R"({"e":"header X-Api-Key: abc123 refused"})", R"({"e":"header X-Api-Key: *** refused"})"},
+        {R"({"stripeTokenId":"t","passwordConfirmation":"p","authorization-code":"c","secret-key":"k","id":1})",
+         R"({"stripeTokenId":"***","passwordConfirmation":"***","authorization-code":"***","secret-key":"***","id":1})"},
+        {"next=%252Fx%253Fpassword%253DS%2526a%253D1", "next=%252Fx%253Fpassword%253D***%2526a%253D1"},
+        {R"({"password"=>"S", :api_key => 'k', "id"=>1})", R"({"password"=>"***", :api_key => '***', "id"=>1})"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskSecrets(text), masked) << text.toStdString();
@@ -193,6 +200,20 @@ TEST_F(HostileTextTest, AHugeLineIsLoggedInPartAndTheSecretThatTheCutDividesIsMa
         before + "cut-" + QString("\r\n").repeated(100'000) + "secret-4711",
         before + "cut-" + QString(R"(\u000a)").repeated(100'000) + "secret-4711",
     };
+    // Escaped so long that the margin past the cut ends inside one of its escapes: for JSON, or for a query in lower
+    // case, where one character takes several.
+    const auto jsonSecret = "cut-" + QString("z").repeated(60),
+               querySecret = u"cut-x"_s + QString(u'\u00f6').repeated(60);
+    RememberSecret(jsonSecret);
+    RememberSecret(querySecret);
+    QString inJson;
+    for (const auto c : jsonSecret)
+        inJson += u"\\u00"_s + QString::number(c.unicode(), 16);
+    for (const auto& written : {inJson, QString::fromLatin1(QUrl::toPercentEncoding(querySecret).toLower())}) {
+        const auto masked = MaskedBeginning(QString("x").repeated(QuotedLength - 60) + written);
+        EXPECT_FALSE(masked.contains(written.left(24))) << masked.right(70).toStdString();
+    }
+
     for (const auto& text : cases) {
         Logger("Answer").Info("{0}", text.repeated(4));
         const auto line = Log.Lines().last();
