@@ -271,7 +271,7 @@ protected:
         return !switches.empty() && switches.front()->property("isOn").toBool();
     }
 
-    /// A switch that is on can be used, and a screen reader hears that it is on.
+    /// A switch that is on can be used, and a screen reader hears that it is on; one with nothing to switch cannot.
     static bool TellsTheSame(const char* control)
     {
         const auto switches = FindAll(control);
@@ -282,8 +282,10 @@ protected:
         for (const auto* child : item->children())
             if (child->inherits("QQuickAccessibleAttached"))
                 description = child->property("description").toString();
-        return item->property("isOn").toBool() == (description == "On") &&
-               (!item->property("isOn").toBool() || item->property("enabled").toBool());
+        const bool isOn = item->property("isOn").toBool();
+        const bool isMissing = item->property("text").toString().startsWith("No ");
+        return isOn == (description == "On") && (!isOn || item->property("enabled").toBool()) &&
+               !(isMissing && item->property("enabled").toBool());
     }
 
     /// The switches say what the sound server has: a stream for each one that is on, none for one that is off.
