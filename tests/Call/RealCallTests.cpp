@@ -155,6 +155,8 @@ enum class SoundEvent {
     /// Answers nothing for a while, and then goes on.
     ServerFrozen,
     DevicesRemoved,
+    /// The machine has speakers and no microphone, until one is plugged in during the call.
+    NoMicrophone,
     /// A headset is plugged in, and then pulled out.
     HeadsetPlugged,
 
@@ -252,6 +254,8 @@ protected:
             return Speak();
         if (event == SoundEvent::DevicesRemoved)
             SoundSystem::AddDevices();
+        else if (event == SoundEvent::NoMicrophone)
+            SoundSystem::AddMicrophone();
         else if (event == SoundEvent::HeadsetPlugged)
             SoundSystem::UnplugHeadset();
         else
@@ -341,7 +345,18 @@ protected:
             GiveBack();
         }
 
-        if (row.Event == SoundEvent::NoServer) {
+        if (row.Event == SoundEvent::NoMicrophone) {
+            // What the speakers play is heard, and nothing of the room is sent.
+            EXPECT_TRUE(Eventually([] {
+                return Caption("microphone") == "No microphone" && !IsOn("microphone") && IsOn("speaker") &&
+                       TellsTheSame("microphone") && TellsTheSame("speaker") &&
+                       OwnSoundStreams("source-outputs") == 0 && OwnSoundStreams("sink-inputs") > 0;
+            })) << Caption("microphone").toStdString()
+                << ", speaker " << IsOn("speaker");
+            EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; })) << "The speaker plays nothing";
+            GiveBack();
+            ExpectSoundBothWays();
+        } else if (row.Event == SoundEvent::NoServer) {
             EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
             EXPECT_TRUE(PageMatchesStreams(false));
             EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
@@ -351,7 +366,8 @@ protected:
             ExpectSoundBothWays();
         }
 
-        if (row.When == Moment::Answered && row.Event != SoundEvent::None && row.Event != SoundEvent::NoServer) {
+        if (row.When == Moment::Answered && row.Event != SoundEvent::None && row.Event != SoundEvent::NoServer &&
+            row.Event != SoundEvent::NoMicrophone) {
             Take(true);
             if (row.HasVideo)
                 EXPECT_TRUE(PictureMoves()) << "The call goes on";
@@ -399,6 +415,8 @@ TEST_P(ASoundSystemEvent, EndsNeitherTheProgramNorTheCallAndTheSoundComesBack)
     const auto& row = GetParam();
     if (row.Event == SoundEvent::NoServer)
         SoundSystem::Stop();
+    if (row.Event == SoundEvent::NoMicrophone)
+        SoundSystem::RemoveMicrophone();
     Speak();
     LaunchSignedIn();
     // The call engine is made ready a while after the start, and finds no server; which then comes back.
@@ -448,6 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundEventCase{"HeadsetWhileAnswered", SoundEvent::HeadsetPlugged, Moment::Answered},
         SoundEventCase{"HeadsetWhileMuted", SoundEvent::HeadsetPlugged, Moment::MutedThenUnmuted},
         SoundEventCase{"NoSoundServer", SoundEvent::NoServer},
+        SoundEventCase{"NoMicrophoneUntilOneIsPluggedIn", SoundEvent::NoMicrophone},
         SoundEventCase{"DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -125,10 +125,21 @@ void SoundSystem::AddDevices()
 {
     for (const QString sink : {"speaker", "microphone"})
         Require(Pactl({"load-module", "module-null-sink", "sink_name=" + sink, "norewinds=1"}), "add " + sink);
-    Require(Pactl({"load-module", "module-remap-source", "source_name=microphone.input", "master=microphone.monitor"}),
-            "add a microphone");
-    Require(Pactl({"set-default-sink", "speaker"}) && Pactl({"set-default-source", "microphone.input"}),
-            "take its defaults");
+    Require(Pactl({"set-default-sink", "speaker"}), "take its speaker");
+    AddMicrophone();
+}
+
+void SoundSystem::RemoveMicrophone()
+{
+    Require(Pactl({"unload-module", "module-remap-source"}), "remove its microphone");
+}
+
+void SoundSystem::AddMicrophone()
+{
+    Require(
+        Pactl({"load-module", "module-remap-source", "source_name=microphone.input", "master=microphone.monitor"}) &&
+            Pactl({"set-default-source", "microphone.input"}),
+        "add a microphone");
 }
 
 void SoundSystem::PlugHeadset()

@@ -37,6 +37,9 @@ void Freeze(std::chrono::milliseconds length);
 void Start();
 void RemoveDevices();
 void AddDevices();
+/// Only the microphone, which leaves the server none but what its sinks play.
+void RemoveMicrophone();
+void AddMicrophone();
 /// A headset's sink and microphone, made the defaults as a desktop does when one is plugged in; its microphone hears
 /// the sink "microphone" too.
 void PlugHeadset();
