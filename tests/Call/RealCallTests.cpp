@@ -155,6 +155,8 @@ enum class SoundEvent {
     /// Answers nothing for a while, and then goes on.
     ServerFrozen,
     DevicesRemoved,
+    /// The server ends the call's streams, and keeps its devices.
+    StreamsEnded,
     /// The machine has speakers and no microphone, until one is plugged in during the call.
     NoMicrophone,
     /// A headset is plugged in, and then pulled out.
@@ -218,6 +220,8 @@ protected:
             return SoundSystem::PlugHeadset();
         case SoundEvent::ServerFrozen:
             return SoundSystem::Freeze(3s);
+        case SoundEvent::StreamsEnded:
+            return SoundSystem::EndOwnStreams();
 
         default:
             return SoundSystem::RemoveDevices();
@@ -228,7 +232,7 @@ protected:
     void Take(bool areOn = false)
     {
         Happen(GetParam().Event);
-        if (GetParam().Event == SoundEvent::ServerFrozen) {
+        if (GetParam().Event == SoundEvent::ServerFrozen || GetParam().Event == SoundEvent::StreamsEnded) {
             EXPECT_TRUE(PageMatchesStreams(areOn));
             return;
         }
@@ -250,7 +254,7 @@ protected:
         const auto event = GetParam().Event;
         if (event == SoundEvent::ServerGone)
             return;
-        if (event == SoundEvent::ServerFrozen)
+        if (event == SoundEvent::ServerFrozen || event == SoundEvent::StreamsEnded)
             return Speak();
         if (event == SoundEvent::DevicesRemoved)
             SoundSystem::AddDevices();
@@ -457,6 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundEventCase{"ServerGoneForGood", SoundEvent::ServerGone},
         SoundEventCase{"ServerFrozenWhileAnswered", SoundEvent::ServerFrozen},
         SoundEventCase{"ServerFrozenWhileMuted", SoundEvent::ServerFrozen, Moment::MutedThenUnmuted},
+        SoundEventCase{"StreamsEndedWhileAnswered", SoundEvent::StreamsEnded},
         SoundEventCase{"TenCallsEachWithAServerCrash", SoundEvent::ServerKilled, Moment::Answered, {}, true, 10},
         SoundEventCase{"DevicesRemovedWhileIdle", SoundEvent::DevicesRemoved, Moment::IdleBeforeCall},
         SoundEventCase{"DevicesRemovedWhileRinging", SoundEvent::DevicesRemoved, Moment::Ringing},

@@ -7,6 +7,7 @@
 #include "Pevra.Toolkit/Format.h"
 #include "Support/Waiting.h"
 
+#include <QLocalSocket>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -162,6 +163,30 @@ void SoundSystem::UnplugHeadset()
             Require(Pactl({"unload-module", line.section('\t', 0, 0)}), "remove the headset");
     Require(Pactl({"set-default-sink", "speaker"}) && Pactl({"set-default-source", "microphone.input"}),
             "take its defaults");
+}
+
+void SoundSystem::EndOwnStreams()
+{
+    // The server's command line, the one way to end another client's stream.
+    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/sound-commands";
+    if (!QFile::exists(socket))
+        Require(Pactl({"load-module", "module-cli-protocol-unix", "socket=" + socket}), "take commands");
+    QLocalSocket commands;
+    commands.connectToServer(socket);
+    Require(commands.waitForConnected(), "listen to commands");
+    for (const auto& [kind, command] :
+         {std::pair{"sink-inputs", "kill-sink-input"}, {"source-outputs", "kill-source-output"}}) {
+        QProcess list;
+        list.start("pactl", {"list", kind});
+        list.waitForFinished();
+        // Each stream's block starts with its number, and names the process that made it.
+        for (const auto& block : QString(list.readAll()).split(QRegularExpression("\n(?=\\S)")))
+            if (block.contains(Format("application.process.id = \"{0}\"", QCoreApplication::applicationPid())))
+                commands.write(Format("{0} {1}\n", command, block.section('#', 1).section('\n', 0, 0)).toUtf8());
+    }
+    commands.flush();
+    Require(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }),
+            "end the streams");
 }
 
 bool ShowsMovingPicture(VideoSink& sink)

@@ -45,6 +45,8 @@ void AddMicrophone();
 void PlugHeadset();
 /// The headset is pulled out, and the desktop goes back to its own devices.
 void UnplugHeadset();
+/// Ends every stream of this process and keeps the devices, as a mixer does that is told to.
+void EndOwnStreams();
 } // namespace SoundSystem
 
 /// A program that runs for as long as this object lives.
