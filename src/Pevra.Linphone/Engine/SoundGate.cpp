@@ -131,10 +131,12 @@ bool KeepStream(Gate& gate, bool isWanted)
         const auto state = pa_stream_get_state(gate.Stream);
         const bool hasFailed = !PA_STREAM_IS_GOOD(state) || pa_stream_get_context(gate.Stream) != context;
         if (hasFailed) {
+            // A stream that is tried again and again and never carries sound is told of once.
+            const bool isTold = gate.FailedAt.has_value();
             gate.FailedAt = Server ? Server->Generation() : 0;
             gate.FailedTime = gate.Self->ticker ? gate.Self->ticker->time : 0;
             // A device that went between being listed and being opened, or a server that went away.
-            if (Server)
+            if (Server && !isTold)
                 Server->Log(std::string(gate.IsReader ? "The microphone's" : "The speaker's") +
                             " stream has ended: " + pa_strerror(pa_context_errno(pa_stream_get_context(gate.Stream))));
         }
