@@ -97,6 +97,7 @@ TEST_P(ADoorbellCall, IsSilentAtBothEndsUntilTheAnswerAndThenAsTheOwnerChooses)
     EXPECT_TRUE(StaysSilent(2s));
     ASSERT_TRUE(PictureMoves());
     EXPECT_TRUE(StaysSilent(2s));
+    EXPECT_FALSE(Testing::Shows("The connection is weak. Picture and sound may break up.")) << "Nothing measured it";
     EXPECT_TRUE(Shows("Microphone", false) && Shows("Speaker", false));
     EXPECT_EQ(OwnSoundStreams("source-outputs"), 0) << "The microphone is not even opened";
     EXPECT_EQ(OwnSoundStreams("sink-inputs"), 0);
@@ -142,8 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 /// What happens to the machine's sound, and when.
-enum class SoundEvent { None, ServerRestarted, DevicesRemoved, NoServer };
-enum class Moment { IdleBeforeCall, Ringing, Answered, MutedThenUnmuted };
+enum class SoundEvent {
+    None,
+    ServerRestarted,
+    /// Ends as a crash would.
+    ServerKilled,
+    /// Crashes, comes back and crashes again at once.
+    ServerKilledTwice,
+    /// Crashes and is not back before the call ends.
+    ServerGone,
+    /// Answers nothing for a while, and then goes on.
+    ServerFrozen,
+    DevicesRemoved,
+    /// The server ends the call's streams, and keeps its devices.
+    StreamsEnded,
+    /// The machine has speakers and no microphone, until one is plugged in during the call.
+    NoMicrophone,
+    /// A headset is plugged in, and then pulled out.
+    HeadsetPlugged,
+
+    NoServer
+};
+enum class Moment { Launching, IdleBeforeCall, Ringing, AtAnswer, Answered, MutedThenUnmuted, DoorbellHangsUp };
 
 struct SoundEventCase
 {
@@ -152,6 +173,8 @@ struct SoundEventCase
     Moment When = Moment::Answered;
     SipPhoneOptions Options = {};
     bool HasVideo = true;
+    /// Calls in a row, each with the event.
+    int Calls = 1;
 };
 
 void PrintTo(const SoundEventCase& row, std::ostream* out)
@@ -161,11 +184,18 @@ void PrintTo(const SoundEventCase& row, std::ostream* out)
 
 } // namespace
 
-/// The machine's sound system is not ours: it restarts, loses its devices, or is not there at all.
+/// The machine's sound system is not ours: it restarts, crashes, loses or changes its devices, or is not there at all.
 class ASoundSystemEvent : public RealCallTest, public testing::WithParamInterface<SoundEventCase>
 {
 protected:
     ASoundSystemEvent() : RealCallTest(GetParam().Options) {}
+
+    ~ASoundSystemEvent() override
+    {
+        // The next test finds the desktop as it started.
+        if (GetParam().Event == SoundEvent::ServerGone)
+            SoundSystem::Start();
+    }
 
     void Speak()
     {
@@ -173,13 +203,46 @@ protected:
         _voice.emplace("pacat --device=microphone --volume=30000 --latency-msec=50 /dev/urandom");
     }
 
-    /// Takes the sound away as the row says, and checks that the page says so.
-    void Take()
+    /// The event itself, as the page is not asked about.
+    static void Happen(SoundEvent event)
     {
-        if (GetParam().Event == SoundEvent::ServerRestarted)
-            SoundSystem::Stop();
-        else
-            SoundSystem::RemoveDevices();
+        switch (event) {
+        case SoundEvent::ServerRestarted:
+            return SoundSystem::Stop();
+        case SoundEvent::ServerKilledTwice:
+            SoundSystem::Kill();
+            SoundSystem::Start();
+            [[fallthrough]];
+        case SoundEvent::ServerKilled:
+        case SoundEvent::ServerGone:
+            return SoundSystem::Kill();
+        case SoundEvent::HeadsetPlugged:
+            return SoundSystem::PlugHeadset();
+        case SoundEvent::ServerFrozen:
+            return SoundSystem::Freeze(3s);
+        case SoundEvent::StreamsEnded:
+            return SoundSystem::EndOwnStreams();
+
+        default:
+            return SoundSystem::RemoveDevices();
+        }
+    }
+
+    /// Takes the sound away, or changes it, as the row says, and checks that the page says so.
+    void Take(bool areOn = false)
+    {
+        Happen(GetParam().Event);
+        if (GetParam().Event == SoundEvent::ServerFrozen || GetParam().Event == SoundEvent::StreamsEnded) {
+            EXPECT_TRUE(PageMatchesStreams(areOn));
+            return;
+        }
+        if (GetParam().Event == SoundEvent::HeadsetPlugged) {
+            // The streams follow the new defaults; the headset's speaker is the one listened to.
+            EXPECT_TRUE(PageMatchesStreams(areOn));
+            if (areOn)
+                ExpectSoundBothWays();
+            return;
+        }
         // The two devices are told apart by the server one after the other.
         EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
         EXPECT_TRUE(Eventually([] { return Caption("speaker") == "No speaker"; }));
@@ -188,8 +251,17 @@ protected:
 
     void GiveBack()
     {
-        if (GetParam().Event == SoundEvent::DevicesRemoved)
+        const auto event = GetParam().Event;
+        if (event == SoundEvent::ServerGone)
+            return;
+        if (event == SoundEvent::ServerFrozen || event == SoundEvent::StreamsEnded)
+            return Speak();
+        if (event == SoundEvent::DevicesRemoved)
             SoundSystem::AddDevices();
+        else if (event == SoundEvent::NoMicrophone)
+            SoundSystem::AddMicrophone();
+        else if (event == SoundEvent::HeadsetPlugged)
+            SoundSystem::UnplugHeadset();
         else
             SoundSystem::Start();
         Speak();
@@ -207,12 +279,30 @@ protected:
         return !switches.empty() && switches.front()->property("isOn").toBool();
     }
 
+    /// A switch that is on can be used, and a screen reader hears that it is on; one with nothing to switch cannot.
+    static bool TellsTheSame(const char* control)
+    {
+        const auto switches = FindAll(control);
+        if (switches.empty())
+            return false;
+        const auto* item = switches.front();
+        QString description;
+        for (const auto* child : item->children())
+            if (child->inherits("QQuickAccessibleAttached"))
+                description = child->property("description").toString();
+        const bool isOn = item->property("isOn").toBool();
+        const bool isMissing = item->property("text").toString().startsWith("No ");
+        return isOn == (description == "On") && (!isOn || item->property("enabled").toBool()) &&
+               !(isMissing && item->property("enabled").toBool());
+    }
+
     /// The switches say what the sound server has: a stream for each one that is on, none for one that is off.
     static testing::AssertionResult PageMatchesStreams(bool areOn)
     {
         const auto matches = [areOn] {
-            return IsOn("microphone") == areOn && IsOn("speaker") == areOn &&
-                   (OwnSoundStreams("source-outputs") > 0) == areOn && (OwnSoundStreams("sink-inputs") > 0) == areOn;
+            return IsOn("microphone") == areOn && IsOn("speaker") == areOn && TellsTheSame("microphone") &&
+                   TellsTheSame("speaker") && (OwnSoundStreams("source-outputs") > 0) == areOn &&
+                   (OwnSoundStreams("sink-inputs") > 0) == areOn;
         };
         if (Eventually(matches))
             return testing::AssertionSuccess();
@@ -229,6 +319,97 @@ protected:
         EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; })) << "The speaker plays nothing";
     }
 
+    /// One call, with the event at the row's moment.
+    void Call()
+    {
+        const auto& row = GetParam();
+        if (row.When == Moment::IdleBeforeCall) {
+            // The engine that the next call finds has known the sound system as it was.
+            ASSERT_TRUE(Rings());
+            ASSERT_TRUE(PictureMoves());
+            Click("Decline");
+            ASSERT_TRUE(Reaches(Pages::MainPage));
+            ASSERT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
+            Happen(row.Event);
+            GiveBack();
+        }
+
+        ASSERT_TRUE(Rings());
+        if (row.HasVideo)
+            ASSERT_TRUE(PictureMoves());
+        if (row.When == Moment::Ringing) {
+            Take();
+            GiveBack();
+        }
+        EXPECT_TRUE(PageMatchesStreams(false));
+        Click("Answer");
+        // The devices were listed for the answer, and are gone as they are opened.
+        if (row.When == Moment::AtAnswer) {
+            Take();
+            GiveBack();
+        }
+
+        if (row.Event == SoundEvent::NoMicrophone) {
+            // What the speakers play is heard, and nothing of the room is sent.
+            EXPECT_TRUE(Eventually([] {
+                return Caption("microphone") == "No microphone" && !IsOn("microphone") && IsOn("speaker") &&
+                       TellsTheSame("microphone") && TellsTheSame("speaker") &&
+                       OwnSoundStreams("source-outputs") == 0 && OwnSoundStreams("sink-inputs") > 0;
+            })) << Caption("microphone").toStdString()
+                << ", speaker " << IsOn("speaker");
+            EXPECT_TRUE(Eventually([] { return SpeakerLevel() > SilenceDb; })) << "The speaker plays nothing";
+            GiveBack();
+            ExpectSoundBothWays();
+        } else if (row.Event == SoundEvent::NoServer) {
+            EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
+            EXPECT_TRUE(PageMatchesStreams(false));
+            EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
+            GiveBack();
+            ExpectSoundBothWays();
+        } else {
+            ExpectSoundBothWays();
+        }
+
+        if (row.When == Moment::Answered && row.Event != SoundEvent::None && row.Event != SoundEvent::NoServer &&
+            row.Event != SoundEvent::NoMicrophone) {
+            Take(true);
+            if (row.HasVideo)
+                EXPECT_TRUE(PictureMoves()) << "The call goes on";
+            GiveBack();
+            if (row.Event != SoundEvent::ServerGone)
+                ExpectSoundBothWays();
+        }
+        if (row.When == Moment::MutedThenUnmuted) {
+            Click("microphone");
+            Click("speaker");
+            EXPECT_TRUE(PageMatchesStreams(false));
+            Take();
+            GiveBack();
+            EXPECT_TRUE(PageMatchesStreams(false)) << "What the owner turned off stays off";
+            Click("microphone");
+            Click("speaker");
+            ExpectSoundBothWays();
+        }
+        if (!row.HasVideo) {
+            EXPECT_TRUE(Sees("The device sends no picture"));
+            EXPECT_FALSE(Shows("Connecting…"));
+        }
+        Screenshot(QString("call-sound-") + row.Name);
+
+        EXPECT_TRUE(Doorbell.IsInCall());
+        if (row.When == Moment::DoorbellHangsUp) {
+            Take(true);
+            Doorbell.HangUp();
+            EXPECT_TRUE(Reaches(Pages::MainPage));
+            GiveBack();
+        } else {
+            Click("Hang up");
+            EXPECT_TRUE(Reaches(Pages::MainPage));
+        }
+        EXPECT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
+        EXPECT_TRUE(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }));
+    }
+
 private:
     std::optional<Background> _voice;
 };
@@ -238,85 +419,60 @@ TEST_P(ASoundSystemEvent, EndsNeitherTheProgramNorTheCallAndTheSoundComesBack)
     const auto& row = GetParam();
     if (row.Event == SoundEvent::NoServer)
         SoundSystem::Stop();
+    if (row.Event == SoundEvent::NoMicrophone)
+        SoundSystem::RemoveMicrophone();
     Speak();
     LaunchSignedIn();
-    if (row.When == Moment::IdleBeforeCall) {
-        // The engine that the next call finds has known the sound system as it was.
+    // The call engine is made ready a while after the start, and finds no server; which then comes back.
+    if (row.When == Moment::Launching) {
+        Happen(row.Event);
+        (void)Eventually([] { return false; }, 3s);
+        GiveBack();
+    }
+    for (int call = 0; call < row.Calls && !HasFatalFailure(); ++call) {
+        SCOPED_TRACE(Format("Call {0}", call + 1).toStdString());
+        Call();
+    }
+    // One more, after all that, with nothing happening.
+    if (row.Calls > 1 && !HasFatalFailure()) {
         ASSERT_TRUE(Rings());
-        ASSERT_TRUE(PictureMoves());
-        Click("Decline");
-        ASSERT_TRUE(Reaches(Pages::MainPage));
-        ASSERT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
-        if (row.Event == SoundEvent::ServerRestarted)
-            SoundSystem::Stop();
-        else
-            SoundSystem::RemoveDevices();
-        GiveBack();
-    }
-
-    ASSERT_TRUE(Rings());
-    if (row.HasVideo)
-        ASSERT_TRUE(PictureMoves());
-    if (row.When == Moment::Ringing) {
-        Take();
-        GiveBack();
-    }
-    EXPECT_TRUE(PageMatchesStreams(false));
-    Click("Answer");
-
-    if (row.Event == SoundEvent::NoServer) {
-        EXPECT_TRUE(Eventually([] { return Caption("microphone") == "No microphone"; }));
-        EXPECT_TRUE(PageMatchesStreams(false));
-        EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
-        GiveBack();
+        Click("Answer");
         ExpectSoundBothWays();
-    } else {
-        ExpectSoundBothWays();
+        Click("Hang up");
+        EXPECT_TRUE(Reaches(Pages::MainPage));
     }
-
-    if (row.When == Moment::Answered && row.Event != SoundEvent::None && row.Event != SoundEvent::NoServer) {
-        Take();
-        EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
-        GiveBack();
-        ExpectSoundBothWays();
-    }
-    if (row.When == Moment::MutedThenUnmuted) {
-        Click("microphone");
-        Click("speaker");
-        EXPECT_TRUE(PageMatchesStreams(false));
-        Take();
-        GiveBack();
-        EXPECT_TRUE(PageMatchesStreams(false)) << "What the owner turned off stays off";
-        Click("microphone");
-        Click("speaker");
-        ExpectSoundBothWays();
-    }
-    if (!row.HasVideo) {
-        EXPECT_TRUE(Sees("The device sends no picture"));
-        EXPECT_FALSE(Shows("Connecting…"));
-    }
-    Screenshot(QString("call-sound-") + row.Name);
-
-    EXPECT_TRUE(Doorbell.IsInCall());
-    Click("Hang up");
-    EXPECT_TRUE(Reaches(Pages::MainPage));
-    EXPECT_TRUE(Eventually([this] { return !Doorbell.IsInCall(); }));
-    EXPECT_TRUE(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ASoundSystemEvent,
-    testing::Values(SoundEventCase{"ServerRestartedWhileIdle", SoundEvent::ServerRestarted, Moment::IdleBeforeCall},
-                    SoundEventCase{"ServerRestartedWhileRinging", SoundEvent::ServerRestarted, Moment::Ringing},
-                    SoundEventCase{"ServerRestartedWhileAnswered", SoundEvent::ServerRestarted, Moment::Answered},
-                    SoundEventCase{"ServerRestartedWhileMuted", SoundEvent::ServerRestarted, Moment::MutedThenUnmuted},
-                    SoundEventCase{"DevicesRemovedWhileIdle", SoundEvent::DevicesRemoved, Moment::IdleBeforeCall},
-                    SoundEventCase{"DevicesRemovedWhileRinging", SoundEvent::DevicesRemoved, Moment::Ringing},
-                    SoundEventCase{"DevicesRemovedWhileAnswered", SoundEvent::DevicesRemoved, Moment::Answered},
-                    SoundEventCase{"DevicesRemovedWhileMuted", SoundEvent::DevicesRemoved, Moment::MutedThenUnmuted},
-                    SoundEventCase{"NoSoundServer", SoundEvent::NoServer},
-                    SoundEventCase{
-                        "DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false}),
+    testing::Values(
+        SoundEventCase{"ServerRestartedWhileIdle", SoundEvent::ServerRestarted, Moment::IdleBeforeCall},
+        SoundEventCase{"ServerRestartedWhileRinging", SoundEvent::ServerRestarted, Moment::Ringing},
+        SoundEventCase{"ServerRestartedWhileAnswered", SoundEvent::ServerRestarted, Moment::Answered},
+        SoundEventCase{"ServerRestartedWhileMuted", SoundEvent::ServerRestarted, Moment::MutedThenUnmuted},
+        SoundEventCase{"ServerKilledWhileLaunching", SoundEvent::ServerKilled, Moment::Launching},
+        SoundEventCase{"ServerKilledWhileIdle", SoundEvent::ServerKilled, Moment::IdleBeforeCall},
+        SoundEventCase{"ServerKilledWhileRinging", SoundEvent::ServerKilled, Moment::Ringing},
+        SoundEventCase{"ServerKilledAtAnswer", SoundEvent::ServerKilled, Moment::AtAnswer},
+        SoundEventCase{"ServerKilledWhileAnswered", SoundEvent::ServerKilled, Moment::Answered},
+        SoundEventCase{"ServerKilledWhileMuted", SoundEvent::ServerKilled, Moment::MutedThenUnmuted},
+        SoundEventCase{"ServerKilledTwiceWhileAnswered", SoundEvent::ServerKilledTwice},
+        SoundEventCase{"ServerKilledAndTheDoorbellHangsUp", SoundEvent::ServerKilled, Moment::DoorbellHangsUp},
+        SoundEventCase{"ServerGoneForGood", SoundEvent::ServerGone},
+        SoundEventCase{"ServerFrozenWhileAnswered", SoundEvent::ServerFrozen},
+        SoundEventCase{"ServerFrozenWhileMuted", SoundEvent::ServerFrozen, Moment::MutedThenUnmuted},
+        SoundEventCase{"StreamsEndedWhileAnswered", SoundEvent::StreamsEnded},
+        SoundEventCase{"TenCallsEachWithAServerCrash", SoundEvent::ServerKilled, Moment::Answered, {}, true, 10},
+        SoundEventCase{"DevicesRemovedWhileIdle", SoundEvent::DevicesRemoved, Moment::IdleBeforeCall},
+        SoundEventCase{"DevicesRemovedWhileRinging", SoundEvent::DevicesRemoved, Moment::Ringing},
+        SoundEventCase{"DevicesRemovedAtAnswer", SoundEvent::DevicesRemoved, Moment::AtAnswer},
+        SoundEventCase{"DevicesRemovedWhileAnswered", SoundEvent::DevicesRemoved, Moment::Answered},
+        SoundEventCase{"DevicesRemovedWhileMuted", SoundEvent::DevicesRemoved, Moment::MutedThenUnmuted},
+        SoundEventCase{"HeadsetWhileAnswered", SoundEvent::HeadsetPlugged, Moment::Answered},
+        SoundEventCase{"HeadsetWhileMuted", SoundEvent::HeadsetPlugged, Moment::MutedThenUnmuted},
+        SoundEventCase{"NoSoundServer", SoundEvent::NoServer},
+        SoundEventCase{"NoMicrophoneUntilOneIsPluggedIn", SoundEvent::NoMicrophone},
+        SoundEventCase{"DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RealCallTest, AnsweredCallIsZoomedAndReported)

@@ -7,9 +7,11 @@
 #include "Pevra.Toolkit/Format.h"
 #include "Support/Waiting.h"
 
+#include <QLocalSocket>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <csignal>
 
 namespace Pevra::Testing {
 
@@ -32,7 +34,7 @@ double SpeakerLevel(std::chrono::milliseconds length)
 {
     constexpr int rate = 8000;
     const auto samples = int(rate * length.count() / 1000);
-    Background recorder("parec --device=speaker.monitor --rate=8000 --channels=1 --format=s16le --latency-msec=50");
+    Background recorder("parec --device=@DEFAULT_MONITOR@ --rate=8000 --channels=1 --format=s16le --latency-msec=50");
     if (!Eventually([&] { return recorder.bytesAvailable() >= 2 * samples; }, length + std::chrono::seconds(10)))
         return NAN;
     std::vector<qint16> sound(samples);
@@ -73,6 +75,35 @@ void SoundSystem::Stop()
     Require(Eventually([] { return !Pactl({"info"}); }), "stop");
 }
 
+namespace {
+
+/// Sends a signal to the desktop's own server, which has its environment.
+void SignalServer(int signal)
+{
+    const QByteArray desktop = "PEVRA_DESKTOP=" + qgetenv("PEVRA_DESKTOP");
+    for (const auto& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        const auto read = [&](const char* what) { return Files::Read("/proc/" + process + '/' + what).value_or(""); };
+        if (read("comm").trimmed() == "pulseaudio" && read("environ").split('\0').contains(desktop))
+            ::kill(process.toInt(), signal);
+    }
+}
+
+} // namespace
+
+void SoundSystem::Kill()
+{
+    SignalServer(SIGKILL);
+    Require(Eventually([] { return !Pactl({"info"}); }), "die");
+}
+
+void SoundSystem::Freeze(std::chrono::milliseconds length)
+{
+    SignalServer(SIGSTOP);
+    (void)Eventually([] { return false; }, length);
+    SignalServer(SIGCONT);
+    Require(Eventually([] { return Pactl({"info"}); }), "wake up");
+}
+
 void SoundSystem::Start()
 {
     const QString socket = qEnvironmentVariable("PULSE_SERVER").remove(QRegularExpression("^unix:"));
@@ -95,10 +126,67 @@ void SoundSystem::AddDevices()
 {
     for (const QString sink : {"speaker", "microphone"})
         Require(Pactl({"load-module", "module-null-sink", "sink_name=" + sink, "norewinds=1"}), "add " + sink);
-    Require(Pactl({"load-module", "module-remap-source", "source_name=microphone.input", "master=microphone.monitor"}),
-            "add a microphone");
+    Require(Pactl({"set-default-sink", "speaker"}), "take its speaker");
+    AddMicrophone();
+}
+
+void SoundSystem::RemoveMicrophone()
+{
+    Require(Pactl({"unload-module", "module-remap-source"}), "remove its microphone");
+}
+
+void SoundSystem::AddMicrophone()
+{
+    Require(
+        Pactl({"load-module", "module-remap-source", "source_name=microphone.input", "master=microphone.monitor"}) &&
+            Pactl({"set-default-source", "microphone.input"}),
+        "add a microphone");
+}
+
+void SoundSystem::PlugHeadset()
+{
+    Require(Pactl({"load-module", "module-null-sink", "sink_name=headset", "norewinds=1"}) &&
+                Pactl({"load-module", "module-remap-source", "source_name=headset.input", "master=microphone.monitor"}),
+            "add a headset");
+    Require(Pactl({"set-default-sink", "headset"}) && Pactl({"set-default-source", "headset.input"}),
+            "take the headset");
+}
+
+void SoundSystem::UnplugHeadset()
+{
+    // What plays or records on it moves to what the server picks, and the desktop then picks its own devices.
+    QProcess modules;
+    modules.start("pactl", {"list", "short", "modules"});
+    modules.waitForFinished();
+    for (const auto& line : QString(modules.readAll()).split('\n'))
+        if (line.contains("headset"))
+            Require(Pactl({"unload-module", line.section('\t', 0, 0)}), "remove the headset");
     Require(Pactl({"set-default-sink", "speaker"}) && Pactl({"set-default-source", "microphone.input"}),
             "take its defaults");
+}
+
+void SoundSystem::EndOwnStreams()
+{
+    // The server's command line, the one way to end another client's stream.
+    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/sound-commands";
+    if (!QFile::exists(socket))
+        Require(Pactl({"load-module", "module-cli-protocol-unix", "socket=" + socket}), "take commands");
+    QLocalSocket commands;
+    commands.connectToServer(socket);
+    Require(commands.waitForConnected(), "listen to commands");
+    for (const auto& [kind, command] :
+         {std::pair{"sink-inputs", "kill-sink-input"}, {"source-outputs", "kill-source-output"}}) {
+        QProcess list;
+        list.start("pactl", {"list", kind});
+        list.waitForFinished();
+        // Each stream's block starts with its number, and names the process that made it.
+        for (const auto& block : QString(list.readAll()).split(QRegularExpression("\n(?=\\S)")))
+            if (block.contains(Format("application.process.id = \"{0}\"", QCoreApplication::applicationPid())))
+                commands.write(Format("{0} {1}\n", command, block.section('#', 1).section('\n', 0, 0)).toUtf8());
+    }
+    commands.flush();
+    Require(Eventually([] { return OwnSoundStreams("source-outputs") + OwnSoundStreams("sink-inputs") == 0; }),
+            "end the streams");
 }
 
 bool ShowsMovingPicture(VideoSink& sink)

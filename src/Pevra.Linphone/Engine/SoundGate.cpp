@@ -23,6 +23,9 @@ namespace {
 constexpr const char* DriverName = "Pevra";
 constexpr int ClosedId = 0;
 constexpr int OpenId = 1;
+/// How long, in the ticker's time, a stream that failed while the server stayed as it was waits to be tried again: the
+/// server may end a stream of its own accord, and keep its devices.
+constexpr std::uint64_t RetryAfterMs = 1000;
 
 SoundPath PathOf(SoundAvailability availability, bool isCarried)
 {
@@ -53,8 +56,10 @@ struct Gate
     int Channels = 1;
     /// The server's stream while the gate is open and the server has one for it.
     pa_stream* Stream = nullptr;
-    /// The server's state when a stream last failed, which is not tried again before that changes.
+    /// The server's state, and the ticker's time, when a stream last failed: it is not tried again before the state
+    /// changes or a while has passed.
     std::optional<std::uint64_t> FailedAt;
+    std::uint64_t FailedTime = 0;
     bool IsCarried = false;
     /// Since when, in the ticker's time, and how many samples of silence the reader has given.
     std::uint64_t SilentSince = 0;
@@ -126,16 +131,23 @@ bool KeepStream(Gate& gate, bool isWanted)
         const auto state = pa_stream_get_state(gate.Stream);
         const bool hasFailed = !PA_STREAM_IS_GOOD(state) || pa_stream_get_context(gate.Stream) != context;
         if (hasFailed) {
+            // A stream that is tried again and again and never carries sound is told of once.
+            const bool isTold = gate.FailedAt.has_value();
             gate.FailedAt = Server ? Server->Generation() : 0;
+            gate.FailedTime = gate.Self->ticker ? gate.Self->ticker->time : 0;
             // A device that went between being listed and being opened, or a server that went away.
-            if (Server)
+            if (Server && !isTold)
                 Server->Log(std::string(gate.IsReader ? "The microphone's" : "The speaker's") +
                             " stream has ended: " + pa_strerror(pa_context_errno(pa_stream_get_context(gate.Stream))));
         }
         if (hasFailed || !isWanted)
             CloseStream(gate);
     }
-    if (isWanted && !gate.Stream && context && gate.FailedAt != Server->Generation())
+    const auto mayRetry = [&gate] {
+        return gate.FailedAt != Server->Generation() ||
+               (gate.Self->ticker && gate.Self->ticker->time >= gate.FailedTime + RetryAfterMs);
+    };
+    if (isWanted && !gate.Stream && context && mayRetry())
         OpenStream(gate, context);
     if (gate.Stream && pa_stream_get_state(gate.Stream) == PA_STREAM_READY)
         gate.FailedAt.reset();
