@@ -9,6 +9,7 @@
 #include <QIcon>
 
 #include <iostream>
+#include <malloc.h>
 
 using namespace Pevra;
 
@@ -36,6 +37,8 @@ int Run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    // Before any thread exists: each call's media threads would otherwise leave a heap of their own behind.
+    mallopt(M_ARENA_MAX, 4);
     // Before the application exists, which needs a display.
     if (const auto information = Activation::InformationAskedFor(QStringList(argv + 1, argv + argc))) {
         std::cout << information->toStdString() << '\n';
