@@ -24,7 +24,7 @@ ctrl_tcp_listen 127.0.0.1:{0}
 sip_listen 127.0.0.1:{1}
 sip_certificate {2}/identity.pem
 rtp_timeout 30
-audio_source ausine,440
+audio_source {3}
 ausrc_srate 48000
 ausrc_channels 2
 audio_player aubridge,nowhere
@@ -132,7 +132,11 @@ void SipPhone::_command(const QByteArray& command, const QByteArray& parameters)
 
 void SipPhone::_writeConfiguration(const SipPhoneOptions& options) const
 {
-    Write(_folder.filePath("config"), Format(Configuration, _firstPort, _firstPort + 1, _folder.path()).toUtf8());
+    // A bridge that nothing plays into opens at once and gives no frame, so the sound is agreed and none is sent; a
+    // source that fails to open would keep it from answering.
+    const QString source = options.SendsSound ? "ausine,440" : "aubridge,mute";
+    Write(_folder.filePath("config"),
+          Format(Configuration, _firstPort, _firstPort + 1, _folder.path(), source).toUtf8());
     const QString answer = options.EarlyMedia > 0ms ? "early" : "auto";
     const QString encryption = options.Srtp ? "mediaenc=srtp;" : "";
     Write(_folder.filePath("accounts"),

@@ -21,6 +21,8 @@ struct SipPhoneOptions
     bool Srtp = true;
     /// Sends its picture and tone before it answers, which it then does after this long.
     std::chrono::milliseconds EarlyMedia{0};
+    /// Agrees on a codec for sound and then sends none, as a doorbell whose microphone is broken does.
+    bool SendsSound = true;
 };
 
 /// A baresip process that answers every call over TLS by itself, with a clip of a porch and a tone.

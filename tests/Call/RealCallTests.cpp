@@ -366,6 +366,13 @@ protected:
             EXPECT_TRUE(PictureMoves()) << "The call goes on, silent";
             GiveBack();
             ExpectSoundBothWays();
+        } else if (!row.Options.SendsSound) {
+            // Nothing of the doorbell comes for a while after the answer, and the owner is still heard.
+            EXPECT_TRUE(Eventually([] { return Caption("speaker") == "No sound"; }));
+            EXPECT_TRUE(!IsOn("speaker") && TellsTheSame("speaker") && TellsTheSame("microphone"));
+            EXPECT_TRUE(IsOn("microphone") && OwnSoundStreams("source-outputs") > 0);
+            EXPECT_TRUE(Eventually([this] { return DoorbellLevel() > SilenceDb; })) << "The doorbell hears nothing";
+            EXPECT_TRUE(PictureMoves());
         } else {
             ExpectSoundBothWays();
         }
@@ -472,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
         SoundEventCase{"HeadsetWhileMuted", SoundEvent::HeadsetPlugged, Moment::MutedThenUnmuted},
         SoundEventCase{"NoSoundServer", SoundEvent::NoServer},
         SoundEventCase{"NoMicrophoneUntilOneIsPluggedIn", SoundEvent::NoMicrophone},
-        SoundEventCase{"DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false}),
+        SoundEventCase{"DoorbellWithoutVideo", SoundEvent::None, Moment::Answered, {.VideoCodec = "H263"}, false},
+        SoundEventCase{"DoorbellWithNoAudio", SoundEvent::None, Moment::Answered, {.SendsSound = false}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RealCallTest, AnsweredCallIsZoomedAndReported)

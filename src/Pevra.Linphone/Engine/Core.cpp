@@ -33,8 +33,9 @@ constexpr Setting FixedSettings[] = {
     {"sip", "auto_net_state_mon", "0"},
     {"rtp", "audio_rtp_port", "-1"},
     {"rtp", "video_rtp_port", "-1"},
-    // The library's own watch on the media looks at the sound alone.
-    {"rtp", "nortp_timeout", "0"},
+    // The library's own watch on the media looks at the sound alone, and ends a call whose doorbell sends none at
+    // once when set to 0; a day leaves the watch to the call, which looks at the picture too.
+    {"rtp", "nortp_timeout", "86400"},
     // Tones bypass the speaker's mute.
     {"sound", "tone_indications", "0"},
     {"storage", "uri", "null"},
