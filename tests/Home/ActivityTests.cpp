@@ -286,6 +286,9 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     // A device's history, the same view, alike.
     Cloud.SetOnline(true);
     ASSERT_TRUE(Eventually([this] { return !Activity()->IsOffline; }));
+    // The banners move the device strip as they go and come: a click at its old place would open a recording.
+    ASSERT_TRUE(SeesNo("You are offline"));
+    ASSERT_TRUE(Sees(FreeTrial));
     Settle();
     Click("Front Door");
     ASSERT_TRUE(Reaches(Pages::DeviceHistoryPage));
