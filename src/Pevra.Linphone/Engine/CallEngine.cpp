@@ -114,7 +114,7 @@ private:
         _sound.reset();
         _sound = std::make_unique<SoundGate>(_listener);
         if (!_settings.RootCaPath.empty())
-            _tls = std::make_unique<TlsSettings>(_settings.RootCaPath);
+            _tls = std::make_unique<TlsSettings>();
         _core = std::make_unique<Core>(_settings, _listener);
         _sound->Install(_core->Get());
         if (_tls)

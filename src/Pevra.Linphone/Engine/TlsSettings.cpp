@@ -20,17 +20,13 @@ void Require(int result, const char* what)
 
 } // namespace
 
-TlsSettings::TlsSettings(const std::string& authoritiesPath)
+TlsSettings::TlsSettings()
 {
     mbedtls_entropy_init(&_entropy);
     mbedtls_ctr_drbg_init(&_random);
-    mbedtls_x509_crt_init(&_authorities);
     mbedtls_ssl_config_init(&_config);
     try {
         Require(mbedtls_ctr_drbg_seed(&_random, mbedtls_entropy_func, &_entropy, nullptr, 0), "no randomness");
-        // A bundle may hold a certificate that this library cannot read; the others still count.
-        if (mbedtls_x509_crt_parse_file(&_authorities, authoritiesPath.c_str()) < 0 || !_authorities.version)
-            throw std::runtime_error("No authority can be read from " + authoritiesPath);
         Require(mbedtls_ssl_config_defaults(&_config, MBEDTLS_SSL_IS_CLIENT, MBEDTLS_SSL_TRANSPORT_STREAM,
                                             MBEDTLS_SSL_PRESET_DEFAULT),
                 "no defaults");
@@ -39,7 +35,6 @@ TlsSettings::TlsSettings(const std::string& authoritiesPath)
         throw;
     }
     mbedtls_ssl_conf_authmode(&_config, MBEDTLS_SSL_VERIFY_REQUIRED);
-    mbedtls_ssl_conf_ca_chain(&_config, &_authorities, nullptr);
     mbedtls_ssl_conf_rng(&_config, mbedtls_ctr_drbg_random, &_random);
     mbedtls_ssl_conf_curves(&_config, Curves);
 }
@@ -52,7 +47,6 @@ TlsSettings::~TlsSettings()
 void TlsSettings::_free()
 {
     mbedtls_ssl_config_free(&_config);
-    mbedtls_x509_crt_free(&_authorities);
     mbedtls_ctr_drbg_free(&_random);
     mbedtls_entropy_free(&_entropy);
 }
