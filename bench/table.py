@@ -13,9 +13,6 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build/release"
 RUNS = 5
-# A bare dial that took longer lost the doorbell's first key frame, since its media started after the doorbell's
-# video, and measures the doorbell's interval between key frames rather than the library.
-BOUNDS = {"bare-first-picture": 450}
 # These measure no elapsed time, so their runs may share the machine.
 SIDE_BY_SIDE = {"idle", "many-calls"}
 
@@ -40,9 +37,10 @@ ROWS = {
                          "a bare Qt Quick Controls window", "bare-memory"),
     "idle": Row("idle", "processor, idle for a minute, poll running", "idle-load", "% of a core", 0.5),
     "push": Row("call", "push posted to the doorbell's first frame on screen, first press after start", "first-picture",
-                " ms", 1.0, "bare liblinphone pumped every 30 ms, dial to first frame",
+                " ms", 1.0, "bare liblinphone pumped every 30 ms, dial to first frame, the doorbell's first call",
                 "bare-first-picture"),
-    "later-push": Row("call", "the same for a later call of the same run", "later-first-picture", " ms", 0.9,
+    "later-push": Row("call", "the same for a later call of the same run, which the doorbell answers sooner",
+                      "later-first-picture", " ms", 0.9,
                       "the same", "bare-first-picture"),
     "call": Row("call", "processor in an answered 720p call, sound both ways", "call-load", "% of a core", 1.1,
                 "a bare window drawing the same call, sound both ways", "bare-call-load"),
@@ -74,11 +72,7 @@ def medians(trial):
                 samples[name].append(float(figure))
     for name, figures in samples.items():
         print(f"{name}:", *(f"{figure:.4g}" for figure in figures), file=sys.stderr)
-    for name, most in BOUNDS.items():
-        if name in samples:
-            samples[name] = [figure for figure in samples[name] if figure <= most]
-            print(f"{name}: {len(samples[name])} of {RUNS} runs within {most}", file=sys.stderr)
-    return {name: statistics.median(figures) for name, figures in samples.items() if figures}
+    return {name: statistics.median(figures) for name, figures in samples.items()}
 
 
 def judge(row, figures):
@@ -87,8 +81,6 @@ def judge(row, figures):
         return f"{figures[name]:.{2 if figures[name] < 10 else 0}f}{row.unit}"
 
     cells = [row.measure, amount(row.figure)]
-    if row.reference and row.reference_figure not in figures:
-        return cells + [f"{row.reference}: no run kept its first key frame", "", "not judged"], True
     if row.limit is None and not row.reference:
         return cells + ["", "none", ""], False
     if row.limit is None:

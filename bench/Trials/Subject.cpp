@@ -4,6 +4,7 @@
 #include "Pevra.Toolkit/Format.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -15,17 +16,23 @@ namespace Pevra::Bench {
 namespace {
 
 constexpr Duration Patience = 60s;
+/// How often a wait looks at the clock when nothing else happens.
+constexpr Duration WakeInterval = 10ms;
 
-/// False when the time ran out first.
+/// False when the time ran out first. The time is the clock's: a timer may fire early, when the event of an earlier
+/// timer of the same number is still on its way.
 bool RunEvents(Duration limit, const std::function<bool()>& isDone)
 {
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    deadline.start(limit);
-    while (!isDone() && deadline.isActive())
+    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(std::min<Duration>(limit, WakeInterval));
+    while (!isDone()) {
+        if (deadline.hasExpired())
+            return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return deadline.isActive();
+    }
+    return true;
 }
 
 double Milliseconds(const QString& nanoseconds)

@@ -2,6 +2,7 @@
 
 #include "Pevra.Toolkit/Exception.h"
 #include "Pevra.Toolkit/Format.h"
+#include "sandbox/Doorbell/Doorbell.h"
 #include "sandbox/Events/DemoHistory.h"
 #include "sandbox/Push/PushRegistrations.h"
 
@@ -104,15 +105,12 @@ void Trials::Call()
         Pause(SettlingTime);
         Report("call-load", pevra.Load(CallLength));
         _hangUp(pevra);
-        // The bare dial comes straight after a call that was not answered, as it did before the product's calls were
-        // answered here. The product's first press meets a doorbell that has answered nothing yet, which is slower
-        // than a warm one: the product is handicapped, the reference is not. A doorbell warmed by one more call would
-        // start its video before the bare dial, pumped every 30 ms, has started its media, and that dial would wait
-        // for the doorbell's second key frame (four runs in five).
-        Pause(SettlingTime);
-        _ring(pevra);
-        _hangUp(pevra);
     }
+    // The bare dial meets a doorbell that has answered nothing yet, as the product's first press does: one that has
+    // answered starts its video so soon that the bare caller, pumped every 30 ms, has not yet started its media, and
+    // the dial waits for the doorbell's next key frame. The bare call is then the doorbell's second, as the product's
+    // measured call is.
+    _world.Get<Doorbell>().Start();
     Report("bare-first-picture", Subject("bare-dial", _bareCallArguments()).FirstAnswer);
     Subject bare("bare-call", _bareCallArguments());
     bare.Await(Video, HasPicture);
