@@ -50,7 +50,7 @@ ROWS = {
     "long-leak": Row("many-calls", "memory after 500 calls", "memory-after-500", " MB", 1.02,
                      "after 50 calls", "memory-after-50"),
     "history": Row("history", "loading a history page with 10,000 entries loaded", "late-page", " ms", 1.5,
-                   "the first page", "first-page"),
+                   "the page after the first", "second-page"),
 }
 
 

@@ -145,7 +145,7 @@ void Trials::History()
     }
     Subject pevra("pevra");
     _settle(pevra);
-    Report("first-page", LoadPage(pevra, "view.vm.Refresh.Execute()"));
+    Report("second-page", LoadPage(pevra, "positionViewAtEnd()"));
 
     while (pevra.Run(List, "count").toInt() < LongHistory)
         LoadPage(pevra, "positionViewAtEnd()");
