@@ -23,8 +23,8 @@ public:
     void* Get() { return &_config; }
 
     /// Takes out the chain that the library put in for an earlier connection, before a call may make a new one: when
-    /// the library cannot read the file, it leaves that chain in place, and a doorbell that is no longer trusted would
-    /// pass; with none, no certificate checks out.
+    /// the library cannot read the file, it leaves that chain in place, the running call's, so that a doorbell that is
+    /// no longer trusted passes, or one already freed with its connection. With none, no certificate checks out.
     void ForgetAuthorities();
 
 private:
