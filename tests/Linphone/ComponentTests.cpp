@@ -4,9 +4,11 @@
 #include "Pevra.Platform/Files.h"
 #include "Support/CloudTest.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <optional>
 #include <tuple>
 
 namespace Pevra::Testing {
@@ -257,16 +259,35 @@ TEST_F(ComponentTest, TheTenthCallIsAsSilentAsTheFirst)
 TEST_F(ComponentTest, ALaterCallIsRefusedOnceTheDoorbellIsNoLongerTrusted)
 {
     SipPhone phone;
-    ASSERT_TRUE(Watches(phone));
-    Component->Cleanup();
-    Component->Reset();
-    ASSERT_TRUE(Ends());
+    SipPhone other;
+    // As the session rewrites the file before a call once the system has dropped the doorbell's authority, or removes
+    // it once the system's authorities cannot be read; or as a broken disk leaves it.
+    const std::pair<const char*, std::optional<QByteArray>> files[] = {
+        {"another authority", Authority::Untrusted().CertificatePem()},
+        {"removed", std::nullopt},
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("-----BEGIN CERTIFICATE-----\nnonsense\n")}};
+    for (const bool duringCall : {false, true}) {
+        for (const auto& [what, authorities] : files) {
+            SCOPED_TRACE(Format("{0}, {1}", what, duringCall ? "while a call runs" : "after a call").toStdString());
+            Files::Replace(Authorities, Authority::Trusted().CertificatePem());
+            ASSERT_TRUE(Watches(phone));
+            if (!duringCall)
+                ASSERT_TRUE(Leaves());
 
-    // As the session rewrites it before a call, once the system has dropped the doorbell's authority.
-    Files::Replace(Authorities, Authority::Untrusted().CertificatePem());
-    ASSERT_TRUE(Dial(phone.Endpoint().Uri));
-    ASSERT_TRUE(Ends());
-    EXPECT_THAT(Codes, ElementsAre(2, 12, 18)) << "A connection from the call before is not used again";
+            if (authorities)
+                Files::Replace(Authorities, *authorities);
+            else
+                QFile::remove(Authorities);
+            auto& later = duringCall ? other : phone;
+            ASSERT_TRUE(Dial(later.Endpoint().Uri));
+            EXPECT_TRUE(Eventually([this] { return std::ranges::count(Codes, 18) == 1; }));
+            EXPECT_THAT(Codes, testing::IsSupersetOf({12, 18})) << "Authorities from the call before are used again";
+            EXPECT_FALSE(other.IsInCall());
+            EXPECT_EQ(phone.IsInCall(), duringCall);
+            ASSERT_TRUE(Leaves());
+        }
+    }
 }
 
 TEST_F(ComponentTest, ALaterCallGetsThroughAfterTheServerHasDroppedTheConnectionOfTheCallBefore)

@@ -34,6 +34,8 @@ public:
         // the library would use one made to another name of the same address without checking its certificate again.
         if (!HasCalls())
             _core->CloseConnections();
+        if (_tls)
+            _tls->ForgetAuthorities();
         _hasCalled = true;
         _calls.try_emplace(id, id, _core->Invite(request), request.Timeout, *_sound, _listener);
     }

@@ -44,6 +44,11 @@ TlsSettings::~TlsSettings()
     _free();
 }
 
+void TlsSettings::ForgetAuthorities()
+{
+    mbedtls_ssl_conf_ca_chain(&_config, nullptr, nullptr);
+}
+
 void TlsSettings::_free()
 {
     mbedtls_ssl_config_free(&_config);

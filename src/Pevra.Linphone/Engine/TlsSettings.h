@@ -22,6 +22,11 @@ public:
     /// What the library hands to the TLS library.
     void* Get() { return &_config; }
 
+    /// Takes out the chain that the library put in for an earlier connection, before a call may make a new one: when
+    /// the library cannot read the file, it leaves that chain in place, the running call's, so that a doorbell that is
+    /// no longer trusted passes, or one already freed with its connection. With none, no certificate checks out.
+    void ForgetAuthorities();
+
 private:
     void _free();
 
