@@ -45,33 +45,21 @@ ApplicationWindow {
         sourceComponent: Item {
             x: -width
             enabled: false
+            Accessible.ignored: true
             width: 160
             height: 120
             layer.enabled: true
 
             TextBacking { width: 120; height: 24 }
-            LineText {
-                text: "Aa"
-                font.pixelSize: Theme.fontHeading
-                font.weight: Font.DemiBold
-                Accessible.ignored: true
-            }
-            Rectangle {
+            LineText { text: "Aa"; font.pixelSize: Theme.fontHeading; font.weight: Font.DemiBold }
+            IconDisc {
                 y: 30
-                width: 40
-                height: 40
-                radius: 20
                 opacity: Theme.disabledOpacity
-                color: Theme.stageControl
+                glyph: Icons.bell
                 border.width: 2
                 border.color: Theme.stage
             }
-            Caption {
-                y: 80
-                text: "Aa"
-                font.weight: Font.Medium
-                Accessible.ignored: true
-            }
+            Caption { y: 80; text: "Aa"; font.weight: Font.Medium }
         }
     }
     Timer {
