@@ -2,6 +2,8 @@
 #include "Pevra.App/ViewModels/Main/RecordingViewModel.h"
 #include "Pevra.Platform/Files.h"
 
+#include <QSignalSpy>
+
 namespace Pevra::Testing {
 namespace {
 
@@ -30,6 +32,16 @@ protected:
     {
         const auto* surface = Find("VideoPlayer")->property("surface").value<QObject*>();
         return surface ? surface->property(property).toDouble() : 0;
+    }
+
+    // The framework's player inside a VideoSurface.
+    static QObject* MediaPlayerOf(const QVariant& surface)
+    {
+        for (auto* part : surface.value<QObject*>() ? surface.value<QObject*>()->children() : QObjectList{})
+            for (const auto* kind = part->metaObject(); kind; kind = kind->superClass())
+                if (qstrcmp(kind->className(), "QMediaPlayer") == 0)
+                    return part;
+        return nullptr;
     }
 
     bool IsDownloading() const { return ViewModel<RecordingViewModel>()->IsDownloading; }
@@ -124,6 +136,34 @@ TEST_F(RecordingTest, SavesANewFileUnderTheSuggestedNameOrAnother)
     Click("Save");
     ASSERT_TRUE(Eventually([&] { return !IsDownloading(); }));
     EXPECT_EQ(Downloads.entryList(QDir::Files), (QStringList{"20170314153000.mp4", "the postman.mp4"}));
+}
+
+// The media framework takes a player's pipeline down only after the player's own parts are gone, and a decoder or a
+// picture still on its way then reaches freed memory; the program fell over now and then as a page with a video went.
+TEST_F(RecordingTest, LeavingAVideoClosesItBeforeItsPlayerGoes)
+{
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"while it opens", [] { return true; }},
+        {"while it plays, with sound", [] { return Playback("position") > 0; }},
+    };
+    LaunchHome();
+    for (const auto& [moment, hasCome] : moments) {
+        SCOPED_TRACE(moment);
+        Click("Missed call");
+        ASSERT_TRUE(Reaches(Pages::RecordingPage));
+        QObject* player = nullptr;
+        ASSERT_TRUE(Eventually([&] { return (player = MediaPlayerOf(Find("VideoPlayer")->property("surface"))); }));
+        ASSERT_TRUE(Eventually(hasCome));
+
+        const auto& kind = *player->metaObject();
+        QSignalSpy sources(player, kind.property(kind.indexOfProperty("source")).notifySignal());
+        // The player disconnects everything as it goes, its own `destroyed` too.
+        const QPointer<QObject> alive(player);
+        Click("Back");
+        ASSERT_TRUE(Reaches(Pages::HistoryPage));
+        ASSERT_TRUE(Eventually([&] { return !alive; }));
+        EXPECT_TRUE(!sources.empty() && sources.last().at(0).toUrl().isEmpty()) << "the video was still open";
+    }
 }
 
 TEST_F(RecordingTest, EveryWayBackLeadsToTheActivityUnderTheFilterThatWasChosen)

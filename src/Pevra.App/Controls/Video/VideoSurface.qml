@@ -45,6 +45,9 @@ VideoOutput {
     fillMode: cropped ? VideoOutput.PreserveAspectCrop : VideoOutput.PreserveAspectFit
 
     Component.onCompleted: _start()
+    // The media framework's player takes its pipeline down after its own fields are gone, and a decoder that still
+    // has pads then reports them to it; a player whose video is closed first has nothing left to report.
+    Component.onDestruction: player.source = ""
     onAutoPlayChanged: if (autoPlay && hasPicture) play()
 
     MediaPlayer {
