@@ -34,4 +34,41 @@ ApplicationWindow {
         active: DialogQueue.IsOpen
         source: "MessageDialogView.qml"
     }
+
+    // A call's name and controls are drawn into layers. The first layer that draws text, discs and backings makes the
+    // software renderer prepare its drawing into textures, which held the window for some 150 ms as the first call's
+    // page came; so a layer of the same kinds is drawn once, out of sight, while the window is idle after start.
+    Loader {
+        id: layerWarmUp
+
+        active: false
+        sourceComponent: Item {
+            x: -width
+            enabled: false
+            Accessible.ignored: true
+            width: 160
+            height: 120
+            layer.enabled: true
+
+            TextBacking { width: 120; height: 24 }
+            LineText { text: "Aa"; font.pixelSize: Theme.fontHeading; font.weight: Font.DemiBold }
+            IconDisc {
+                y: 30
+                opacity: Theme.disabledOpacity
+                glyph: Icons.bell
+                border.width: 2
+                border.color: Theme.stage
+            }
+            Caption { y: 80; text: "Aa"; font.weight: Font.Medium }
+        }
+    }
+    Timer {
+        interval: 2000
+        running: true
+        onTriggered: {
+            layerWarmUp.active = !layerWarmUp.active
+            if (layerWarmUp.active)
+                restart()
+        }
+    }
 }

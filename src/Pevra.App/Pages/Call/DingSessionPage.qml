@@ -25,7 +25,7 @@ PevraPage {
         objectName: "mediaElement"
         anchors.fill: parent
         // On a narrow window the picture sits between the name and the controls, and stays there when zoomed.
-        anchors.topMargin: page.narrow ? header.y + header.height + Theme.spaceM : 0
+        anchors.topMargin: page.narrow ? headerArea.y + headerArea.height : 0
         anchors.bottomMargin: page.narrow ? controls.height + page.margin + Theme.spaceM : 0
         clip: page.narrow
         zoomedIn: vm.IsZoomedIn
@@ -48,67 +48,80 @@ PevraPage {
         }
     }
 
-    // Behind the names alone, ending within the spacing after them, clear of a button beside them.
-    TextBacking {
-        x: header.x + names.x - Theme.spaceS
-        y: header.y + names.y - Theme.spaceXS
-        width: Math.min(names.implicitWidth, names.width) + 2 * Theme.spaceS
-        height: names.height + 2 * Theme.spaceXS
-    }
+    // The name and the controls over the picture are drawn into a texture of their own whenever they change, and
+    // from it at every frame: a software renderer would otherwise draw each of their shapes and letters again for
+    // every picture of a call, which cost a tenth more processor. Each layer reaches beyond its content by enough for
+    // a focus ring, since a layer shows nothing outside its own bounds.
+    Item {
+        id: headerArea
+        x: page.margin - Theme.spaceM
+        y: page.margin - Theme.spaceM
+        width: parent.width - 2 * x
+        height: header.height + 2 * Theme.spaceM
+        layer.enabled: true
 
-    RowLayout {
-        id: header
-        x: page.margin
-        y: page.margin
-        width: parent.width - 2 * page.margin
-        spacing: Theme.spaceL
-
-        IconDisc {
-            size: Theme.stageDiscSize
-            fill: Theme.accent
-            glyphColor: Theme.stageText
-            glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
+        // Behind the names alone, ending within the spacing after them, clear of a button beside them.
+        TextBacking {
+            x: header.x + names.x - Theme.spaceS
+            y: header.y + names.y - Theme.spaceXS
+            width: Math.min(names.implicitWidth, names.width) + 2 * Theme.spaceS
+            height: names.height + 2 * Theme.spaceXS
         }
-        ColumnLayout {
-            id: names
-            spacing: 0
 
-            LineText {
-                text: vm.DeviceName
-                color: Theme.stageText
-                font.pixelSize: Theme.fontHeading
-                font.weight: Font.DemiBold
-                heading: true
+        RowLayout {
+            id: header
+            x: Theme.spaceM
+            y: Theme.spaceM
+            width: parent.width - 2 * Theme.spaceM
+            spacing: Theme.spaceL
+
+            IconDisc {
+                size: Theme.stageDiscSize
+                fill: Theme.accent
+                glyphColor: Theme.stageText
+                glyph: vm.IsOnDemand ? Icons.liveView : vm.IsMotion ? Icons.motion : Icons.bell
             }
-            LineText {
-                text: page.happening
-                color: Theme.stageText
+            ColumnLayout {
+                id: names
+                spacing: 0
+
+                LineText {
+                    text: vm.DeviceName
+                    color: Theme.stageText
+                    font.pixelSize: Theme.fontHeading
+                    font.weight: Font.DemiBold
+                    heading: true
+                }
+                LineText {
+                    text: page.happening
+                    color: Theme.stageText
+                }
             }
-        }
-        IconButton {
-            visible: vm.Partners.HasIntegrations
-            size: Theme.stageDiscSize
-            glyph: Icons.shield
-            color: Theme.stageText
-            fill: Theme.stageControl
-            text: Resources.Text("PartnerPanel_Title")
-            command: vm.Partners.ToggleIntegrations
+            IconButton {
+                visible: vm.Partners.HasIntegrations
+                size: Theme.stageDiscSize
+                glyph: Icons.shield
+                color: Theme.stageText
+                fill: Theme.stageControl
+                text: Resources.Text("PartnerPanel_Title")
+                command: vm.Partners.ToggleIntegrations
+            }
         }
     }
 
     Loader {
         z: 1
-        anchors.top: header.bottom
-        anchors.topMargin: Theme.spaceM
-        anchors.right: header.right
+        anchors.top: headerArea.bottom
+        anchors.right: headerArea.right
+        anchors.rightMargin: Theme.spaceM
         width: Math.min(360, header.width)
         active: vm.Partners.IntegrationsOpened
         sourceComponent: PartnerPanel { vm: page.vm.Partners }
     }
 
     Banner {
-        anchors.top: header.bottom
-        anchors.topMargin: Theme.spaceL
+        anchors.top: headerArea.bottom
+        anchors.topMargin: Theme.spaceL - Theme.spaceM
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, header.width)
         visible: vm.CallQualityIsLow
@@ -119,12 +132,19 @@ PevraPage {
         command: vm.HideQualityAlert
     }
 
-    CallControls {
-        id: controls
+    Item {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: page.margin
+        anchors.bottomMargin: page.margin - Theme.spaceM
         anchors.horizontalCenter: parent.horizontalCenter
-        vm: page.vm
-        narrow: page.narrow
+        width: controls.width + 2 * Theme.spaceM
+        height: controls.height + 2 * Theme.spaceM
+        layer.enabled: true
+
+        CallControls {
+            id: controls
+            anchors.centerIn: parent
+            vm: page.vm
+            narrow: page.narrow
+        }
     }
 }
