@@ -45,21 +45,33 @@ ApplicationWindow {
         sourceComponent: Item {
             x: -width
             enabled: false
-            Accessible.ignored: true
             width: 160
             height: 120
             layer.enabled: true
 
             TextBacking { width: 120; height: 24 }
-            LineText { text: "Aa"; font.pixelSize: Theme.fontHeading; font.weight: Font.DemiBold }
-            IconDisc {
+            LineText {
+                text: "Aa"
+                font.pixelSize: Theme.fontHeading
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+            Rectangle {
                 y: 30
+                width: 40
+                height: 40
+                radius: 20
                 opacity: Theme.disabledOpacity
-                glyph: Icons.bell
+                color: Theme.stageControl
                 border.width: 2
                 border.color: Theme.stage
             }
-            Caption { y: 80; text: "Aa"; font.weight: Font.Medium }
+            Caption {
+                y: 80
+                text: "Aa"
+                font.weight: Font.Medium
+                Accessible.ignored: true
+            }
         }
     }
     Timer {
