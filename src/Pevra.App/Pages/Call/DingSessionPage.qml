@@ -8,6 +8,7 @@ PevraPage {
 
     readonly property bool narrow: width < Theme.narrowWidth
     readonly property int margin: narrow ? Theme.spaceL : Theme.spaceXXL
+    readonly property real contentWidth: width - 2 * margin
     readonly property string happening: Resources.Text(vm.IsOnDemand ? "DingSessionPage_LiveView"
                                                      : vm.IsMotion ? "DingSessionPage_Motion" : "DingSessionPage_Call")
 
@@ -51,12 +52,13 @@ PevraPage {
     // The name and the controls over the picture are drawn into a texture of their own whenever they change, and
     // from it at every frame: a software renderer would otherwise draw each of their shapes and letters again for
     // every picture of a call, which cost a tenth more processor. Each layer reaches beyond its content by enough for
-    // a focus ring, since a layer shows nothing outside its own bounds.
+    // a focus ring, since a layer shows nothing outside its own bounds, and no further: each of its pixels is blended
+    // over the picture at every frame, even where it is clear.
     Item {
         id: headerArea
         x: page.margin - Theme.spaceM
         y: page.margin - Theme.spaceM
-        width: parent.width - 2 * x
+        width: Math.min(parent.width - 2 * x, header.implicitWidth + 2 * Theme.spaceM)
         height: header.height + 2 * Theme.spaceM
         layer.enabled: true
 
@@ -112,9 +114,9 @@ PevraPage {
     Loader {
         z: 1
         anchors.top: headerArea.bottom
-        anchors.right: headerArea.right
-        anchors.rightMargin: Theme.spaceM
-        width: Math.min(360, header.width)
+        anchors.right: parent.right
+        anchors.rightMargin: page.margin
+        width: Math.min(360, page.contentWidth)
         active: vm.Partners.IntegrationsOpened
         sourceComponent: PartnerPanel { vm: page.vm.Partners }
     }
@@ -123,7 +125,7 @@ PevraPage {
         anchors.top: headerArea.bottom
         anchors.topMargin: Theme.spaceL - Theme.spaceM
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(implicitWidth, header.width)
+        width: Math.min(implicitWidth, page.contentWidth)
         visible: vm.CallQualityIsLow
         tone: Theme.Warning
         title: Resources.Text("DingSessionPage_LowQuality")
