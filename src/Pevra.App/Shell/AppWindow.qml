@@ -35,9 +35,9 @@ ApplicationWindow {
         source: "MessageDialogView.qml"
     }
 
-    // A call's name and controls are drawn into layers. The first layer that draws text, discs and backings makes the
-    // software renderer prepare its drawing into textures, which held the window for some 150 ms as the first call's
-    // page came; so a layer of the same kinds is drawn once, out of sight, while the window is idle after start.
+    // A call's name and controls are drawn into layers. The first layer that draws text, discs, icons and backings
+    // makes the software renderer prepare its drawing into textures, which held the window for some 150 ms as the first
+    // call's page came; so a layer of the same kinds is drawn once, out of sight, while the window is idle after start.
     Loader {
         id: layerWarmUp
 
@@ -65,6 +65,13 @@ ApplicationWindow {
                 color: Theme.stageControl
                 border.width: 2
                 border.color: Theme.stage
+
+                Icon {
+                    anchors.centerIn: parent
+                    size: 20
+                    glyph: Icons.bell
+                    color: Theme.stageText
+                }
             }
             Caption {
                 y: 80
