@@ -1,4 +1,5 @@
 #include "Pevra.App/ViewModels/Settings/DeviceViewModel.h"
+#include "Pevra.App/ViewModels/Setup/ApplyNetworkSettingsViewModel.h"
 #include "Pevra.Contracts/IPevraDeviceService.h"
 #include "Pevra.Toolkit/Collections.h"
 #include "WizardTest.h"
@@ -86,7 +87,12 @@ public:
         Type("Wi-Fi password", password);
         Click("Continue");
         ASSERT_TRUE(Reaches(Pages::ApplyNetworkSettingsPage));
-        ASSERT_TRUE(Eventually([&] { return Cloud.Device.Count(WriteConfiguration) == 1; }));
+        // The device counts the write as it arrives; the page forgets the steps before it once the answer is back.
+        ASSERT_TRUE(Eventually([&] {
+            const auto page = ViewModel<ApplyNetworkSettingsViewModel>();
+            return !page || page->PhasesDone >= 1;
+        }));
+        EXPECT_EQ(Cloud.Device.Count(WriteConfiguration), 1);
         Settle();
     }
 
