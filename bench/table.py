@@ -1,5 +1,8 @@
 #!/usr/bin/python3 -B
-"""Runs each trial five times, every time in a desktop of its own, and prints the medians beside their targets."""
+"""Runs each trial five times, every time in a desktop of its own, and prints the medians beside their targets.
+
+A figure is compared with its reference run by run, and the row gives the median of those ratios: both sides of a
+run meet the same doorbell, within a minute of each other."""
 
 import argparse
 import statistics
@@ -64,7 +67,7 @@ def run_once(trial, number):
     return dict(line.split() for line in run.stdout.splitlines())
 
 
-def medians(trial):
+def samples_of(trial):
     samples = defaultdict(list)
     with ThreadPoolExecutor(RUNS if trial in SIDE_BY_SIDE else 1) as pool:
         for figures in pool.map(run_once, [trial] * RUNS, range(1, RUNS + 1)):
@@ -72,22 +75,28 @@ def medians(trial):
                 samples[name].append(float(figure))
     for name, figures in samples.items():
         print(f"{name}:", *(f"{figure:.4g}" for figure in figures), file=sys.stderr)
-    return {name: statistics.median(figures) for name, figures in samples.items()}
+    return samples
 
 
-def judge(row, figures):
+def judge(row, samples):
     """The row's cells, and whether it misses its target."""
+    figures = {name: statistics.median(values) for name, values in samples.items()}
+
     def amount(name):
         return f"{figures[name]:.{2 if figures[name] < 10 else 0}f}{row.unit}"
+
+    def paired_ratio():
+        return statistics.median(figure / reference
+                                 for figure, reference in zip(samples[row.figure], samples[row.reference_figure]))
 
     cells = [row.measure, amount(row.figure)]
     if row.limit is None and not row.reference:
         return cells + ["", "none", ""], False
     if row.limit is None:
-        ratio = figures[row.figure] / figures[row.reference_figure]
+        ratio = paired_ratio()
         return cells + [f"{row.reference}: {amount(row.reference_figure)}", "none", f"{ratio:.2f} times"], False
     if row.reference:
-        ratio = figures[row.figure] / figures[row.reference_figure]
+        ratio = paired_ratio()
         misses = ratio > row.limit
         cells += [f"{row.reference}: {amount(row.reference_figure)}", f"at most {row.limit} times",
                   f"{ratio:.2f} times, "]
@@ -111,12 +120,12 @@ def main():
     if unknown := set(names) - set(ROWS):
         parser.error(f"there is no row {', '.join(unknown)}; there are {', '.join(ROWS)}")
 
-    figures = {}
+    samples = {}
     for trial in dict.fromkeys(ROWS[name].trial for name in names):
         print(f'Running "{trial}"...', file=sys.stderr)
-        figures |= medians(trial)
+        samples |= samples_of(trial)
 
-    judged = [judge(ROWS[name], figures) for name in names]
+    judged = [judge(ROWS[name], samples) for name in names]
     print_table([["measure", "Pevra", "reference", "target", "result"], *(cells for cells, _ in judged)])
     missed = [cells[0] for cells, misses in judged if misses]
     print("\nMissed: " + "; ".join(missed) if missed else "\nNo target is missed.")

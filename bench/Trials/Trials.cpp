@@ -22,7 +22,8 @@ constexpr auto HasPicture = "implicitWidth > 0 && width > 0";
 
 /// For start-up's last work, and for a call to reach its full rate.
 constexpr auto SettlingTime = 3s;
-constexpr auto CallLength = 6s;
+/// The software renderer's share of a call moves by a third from one second to the next; over this long, it settles.
+constexpr auto CallLength = 20s;
 constexpr int LongHistory = 10'000;
 
 void Report(const char* name, double figure)
