@@ -86,8 +86,8 @@ def judge(row, samples):
         return f"{figures[name]:.{2 if figures[name] < 10 else 0}f}{row.unit}"
 
     def paired_ratio():
-        return statistics.median(figure / reference
-                                 for figure, reference in zip(samples[row.figure], samples[row.reference_figure]))
+        pairs = zip(samples[row.figure], samples[row.reference_figure], strict=True)
+        return statistics.median(figure / reference for figure, reference in pairs)
 
     cells = [row.measure, amount(row.figure)]
     if row.limit is None and not row.reference:
