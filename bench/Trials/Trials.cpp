@@ -90,6 +90,13 @@ void Trials::Idle()
 
 void Trials::Call()
 {
+    // A call that ended within its window would leave a figure too low, and nothing else would tell.
+    const auto reportLoadOfCall = [this](const char* name, const Subject& caller) {
+        const double load = caller.Load(CallLength);
+        if (!_world.Get<Doorbell>().Phone->IsInCall())
+            throw Exception(Format("The call ended before {0} was measured", name));
+        Report(name, load);
+    };
     {
         Subject pevra("pevra");
         _settle(pevra);
@@ -104,7 +111,7 @@ void Trials::Call()
         Report("later-first-picture", _ring(pevra));
         pevra.Run("DingSessionPage", "vm.Accept.Execute()");
         Pause(SettlingTime);
-        Report("call-load", pevra.Load(CallLength));
+        reportLoadOfCall("call-load", pevra);
         _hangUp(pevra);
     }
     // The bare dial meets a doorbell that has answered nothing yet, as the product's first press does: one that has
@@ -116,7 +123,7 @@ void Trials::Call()
     Subject bare("bare-call", _bareCallArguments());
     bare.Await(Video, HasPicture);
     Pause(SettlingTime);
-    Report("bare-call-load", bare.Load(CallLength));
+    reportLoadOfCall("bare-call-load", bare);
 }
 
 void Trials::ManyCalls()
