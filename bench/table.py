@@ -68,11 +68,16 @@ def run_once(trial, number):
 
 
 def samples_of(trial):
-    samples = defaultdict(list)
+    """Each figure's values, in the order of the runs."""
     with ThreadPoolExecutor(RUNS if trial in SIDE_BY_SIDE else 1) as pool:
-        for figures in pool.map(run_once, [trial] * RUNS, range(1, RUNS + 1)):
-            for name, figure in figures.items():
-                samples[name].append(float(figure))
+        runs = list(pool.map(run_once, [trial] * RUNS, range(1, RUNS + 1)))
+    # Lists of equal length could still pair one run's figure with another's reference, were each short of a value.
+    if any(figures.keys() != runs[0].keys() for figures in runs):
+        raise SystemExit(f'The runs of "{trial}" did not all report the same figures')
+    samples = defaultdict(list)
+    for figures in runs:
+        for name, figure in figures.items():
+            samples[name].append(float(figure))
     for name, figures in samples.items():
         print(f"{name}:", *(f"{figure:.4g}" for figure in figures), file=sys.stderr)
     return samples
