@@ -1,8 +1,8 @@
 #!/usr/bin/python3 -B
 """Runs each trial five times, every time in a desktop of its own, and prints the medians beside their targets.
 
-A figure is compared with its reference run by run, and the row gives the median of those ratios: both sides of a
-run meet the same doorbell, within a minute of each other."""
+A figure is compared with its reference run by run, and the row gives the median of those ratios: a run takes both
+sides in the same desktop, one after the other."""
 
 import argparse
 import statistics
