@@ -240,9 +240,15 @@ TEST_F(ActivityTest, ACloudThatDoesNotAnswerWhileTheSystemIsOnlineIsSaidAndTheDe
         Cloud.Api.Always("GET pevra_devices", failure);
         Cloud.Api.Always(HistoryRoute, failure);
         Cloud.Billing.Always("GET subscriptions/notify", failure);
+        // An update asks for the history last: the timed one, and then the refresh, are over once it has failed.
+        const auto historyFailures = [&, before = Log.Count("Exception getting history")] {
+            return Log.Count("Exception getting history") - before;
+        };
         Time.Advance(1min);
         EXPECT_TRUE(Sees("Pevra's service does not answer"));
+        ASSERT_TRUE(Eventually([&] { return historyFailures() == 1; }));
         Click("Refresh");
+        ASSERT_TRUE(Eventually([&] { return historyFailures() == 2; }));
         Settle();
         for (const auto* text : {"Side Gate", "Missed call", FreeTrial})
             EXPECT_TRUE(Shows(text)) << text;
