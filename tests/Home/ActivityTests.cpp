@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "Pevra.Platform/NetworkInformation.h"
 #include "Pevra.Services/Devices/PevraDeviceService.h"
 #include "sandbox/Network/NetworkManager.h"
 
@@ -284,6 +285,9 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     Await(Activity()->UpdateModels());
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays";
     Click("Refresh");
+    // Offline a refresh asks only the system's network service, which answers in turn: an update asked for after
+    // the click is over after the refresh.
+    Await(Activity()->UpdateModels());
     Settle();
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays, refreshed or not";
     EXPECT_FALSE(Shows("Nothing to show"));
@@ -301,6 +305,8 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     ASSERT_TRUE(Sees("Missed call"));
     Cloud.SetOnline(false);
     Click("Refresh");
+    // The page's question to the network service went first, so it is answered first.
+    Await(NetworkInformation::HasInternetAccess());
     Settle();
     EXPECT_TRUE(Shows("Missed call"));
     EXPECT_FALSE(Shows("Nothing to show"));
