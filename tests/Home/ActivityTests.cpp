@@ -1,4 +1,5 @@
 #include "HomeTest.h"
+#include "Pevra.Platform/NetworkInformation.h"
 #include "Pevra.Services/Devices/PevraDeviceService.h"
 #include "sandbox/Network/NetworkManager.h"
 
@@ -240,9 +241,15 @@ TEST_F(ActivityTest, ACloudThatDoesNotAnswerWhileTheSystemIsOnlineIsSaidAndTheDe
         Cloud.Api.Always("GET pevra_devices", failure);
         Cloud.Api.Always(HistoryRoute, failure);
         Cloud.Billing.Always("GET subscriptions/notify", failure);
+        // An update asks for the history last: the timed one, and then the refresh, are over once it has failed.
+        const auto historyFailures = [&, before = Log.Count("Exception getting history")] {
+            return Log.Count("Exception getting history") - before;
+        };
         Time.Advance(1min);
         EXPECT_TRUE(Sees("Pevra's service does not answer"));
+        ASSERT_TRUE(Eventually([&] { return historyFailures() == 1; }));
         Click("Refresh");
+        ASSERT_TRUE(Eventually([&] { return historyFailures() == 2; }));
         Settle();
         for (const auto* text : {"Side Gate", "Missed call", FreeTrial})
             EXPECT_TRUE(Shows(text)) << text;
@@ -278,6 +285,9 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     Await(Activity()->UpdateModels());
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays";
     Click("Refresh");
+    // Offline a refresh asks only the system's network service, which answers in turn: an update asked for after
+    // the click is over after the refresh.
+    Await(Activity()->UpdateModels());
     Settle();
     EXPECT_TRUE(Shows("Answered call")) << "What is loaded stays, refreshed or not";
     EXPECT_FALSE(Shows("Nothing to show"));
@@ -295,6 +305,8 @@ TEST_F(ActivityTest, TheOfflineStateEndsWhenTheNetworkReturns)
     ASSERT_TRUE(Sees("Missed call"));
     Cloud.SetOnline(false);
     Click("Refresh");
+    // The page's question to the network service went first, so it is answered first.
+    Await(NetworkInformation::HasInternetAccess());
     Settle();
     EXPECT_TRUE(Shows("Missed call"));
     EXPECT_FALSE(Shows("Nothing to show"));

@@ -88,10 +88,9 @@ public:
         Click("Continue");
         ASSERT_TRUE(Reaches(Pages::ApplyNetworkSettingsPage));
         // The device counts the write as it arrives; the page forgets the steps before it once the answer is back.
-        ASSERT_TRUE(Eventually([&] {
-            const auto page = ViewModel<ApplyNetworkSettingsViewModel>();
-            return !page || page->PhasesDone >= 1;
-        }));
+        // The view model is held, so that the wait does not hang on the page still showing.
+        const auto page = ViewModel<ApplyNetworkSettingsViewModel>();
+        ASSERT_TRUE(Eventually([&] { return page->PhasesDone >= 1; }));
         EXPECT_EQ(Cloud.Device.Count(WriteConfiguration), 1);
         Settle();
     }
